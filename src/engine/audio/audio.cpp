@@ -1,0 +1,138 @@
+#include "engine/audio/audio.h"
+
+#include "engine/render/sdl.h"
+#include "engine/system/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace engine {
+namespace {
+
+// Headroom for several merges at once over the music.
+constexpr float masterGain = 0.65f;
+// A loop begins in mid-wave, and would tick without it.
+constexpr int musicFadeMilliseconds = 150;
+constexpr int channelCount = 12;
+
+int VolumeOf(const AudioSource& source) {
+    return source.mute ? 0 : static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * masterGain * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+/// Loops are streamed, one at a time, the newest taking over; every other sound is decoded once and has a channel.
+class Audio::Mixer {
+public:
+    Mixer() {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+            ThrowSdlError("open the sound card");
+        Mix_AllocateChannels(channelCount);
+    }
+
+    ~Mixer() {
+        Mix_HaltChannel(-1);
+        StopMusic();
+        _chunks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    void Stream(const AudioSource& source, const AudioClip& clip) {
+        StopMusic();
+        _music.reset(Decoded(Mix_LoadMUS(clip.File().c_str()), clip));
+        _musicSource = source;
+        Mix_VolumeMusic(VolumeOf(source));
+        Mix_FadeInMusic(_music.get(), -1, musicFadeMilliseconds);
+    }
+
+    void Sound(const AudioSource& source, const AudioClip& clip) {
+        auto& chunk = _chunks[&clip];
+        if (!chunk)
+            chunk.reset(Decoded(Mix_LoadWAV(clip.File().c_str()), clip));
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0)
+            return;
+        _channelSources.at(static_cast<std::size_t>(channel)) = source;
+        Mix_Volume(channel, VolumeOf(source));
+        Mix_PlayChannel(channel, chunk.get(), 0);
+    }
+
+    void Silence(const AudioSource& source) {
+        if (_musicSource.Get() == &source)
+            StopMusic();
+        ForEachChannel([&](int channel, const AudioSource& owner) {
+            if (&owner == &source)
+                Mix_HaltChannel(channel);
+        });
+    }
+
+    void Update() {
+        if (_musicSource) {
+            Mix_VolumeMusic(VolumeOf(*_musicSource));
+            IsHeld(*_musicSource) ? Mix_PauseMusic() : Mix_ResumeMusic();
+        }
+        ForEachChannel([](int channel, const AudioSource& source) {
+            Mix_Volume(channel, VolumeOf(source));
+            IsHeld(source) ? Mix_Pause(channel) : Mix_Resume(channel);
+        });
+    }
+
+private:
+    template <class T> static T* Decoded(T* sound, const AudioClip& clip) {
+        if (!sound)
+            Application::Fail(fmt::format("{}: {}", clip.File().string(), Mix_GetError()));
+        return sound;
+    }
+
+    void StopMusic() {
+        Mix_HaltMusic();
+        _music.reset();
+        _musicSource = nullptr;
+    }
+
+    void ForEachChannel(auto&& visit) {
+        for (int channel = 0; const Ref<const AudioSource>& source : _channelSources) {
+            if (source && Mix_Playing(channel))
+                visit(channel, *source);
+            ++channel;
+        }
+    }
+
+    SdlSubsystem _sdl{SDL_INIT_AUDIO, "find a sound card"};
+    Handle<Mix_Music, Mix_FreeMusic> _music;
+    Ref<const AudioSource> _musicSource;
+    std::map<const AudioClip*, Handle<Mix_Chunk, Mix_FreeChunk>> _chunks;
+    std::array<Ref<const AudioSource>, channelCount> _channelSources;
+};
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+void Audio::OpenSoundCard() {
+    try {
+        _mixer = std::make_unique<Mixer>();
+    } catch (const std::runtime_error& error) {
+        Log::Info("Playing without sound ({})", error.what());
+    }
+}
+
+void Audio::Start(const AudioSource& source, const AudioClip& clip, bool loop) {
+    if (const auto& mixer = Self()._mixer)
+        loop ? mixer->Stream(source, clip) : mixer->Sound(source, clip);
+}
+
+void Audio::Silence(const AudioSource& source) {
+    if (const auto& mixer = Self()._mixer)
+        mixer->Silence(source);
+}
+
+void Audio::Update() {
+    if (_mixer)
+        _mixer->Update();
+}
+
+} // namespace engine

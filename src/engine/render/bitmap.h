@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/render/sdl.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+/// Pixels in memory: 32-bit ARGB with straight alpha, rows from the top.
+class Bitmap {
+public:
+    explicit Bitmap(Size size, Color fill = Color::Clear());
+    explicit Bitmap(Sdl<SDL_Surface> surface);
+
+    /// Draws an SVG at exactly this size, stretching it if need be.
+    static Bitmap FromSvg(std::string_view svg, Size size, Vec2 naturalSize);
+
+    Size Pixels() const;
+    std::span<std::uint32_t> Data() const;
+    Color At(int x, int y) const;
+    bool IsOpaque() const;
+    SDL_Surface& Surface() const { return *_surface; }
+
+    /// The same picture inside a clear rim one pixel wide, so that its edges stay smooth when it is turned.
+    Bitmap WithRim() const;
+
+    /// Lays another picture over this one with its top left corner at `corner`, painted in one colour.
+    void Stamp(const Bitmap& shape, Size corner, Color color);
+
+    void Unpremultiply();
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    Sdl<SDL_Surface> _surface;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/system/random.h"
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <uuid.h>
+
+namespace engine {
+
+// The standard fixes this generator's output but not that of its distributions, so the ranges are mapped here.
+struct Random::Generator {
+    std::mt19937 next;
+};
+
+Random::Random(std::uint32_t seed) : _generator(std::make_unique<Generator>(std::mt19937(seed))) {}
+Random::~Random() = default;
+
+int Random::Range(int min, int max) {
+    const auto count = static_cast<std::uint64_t>(max > min ? max - min : 0);
+    return min + static_cast<int>(Self()._generator->next() * count >> 32);
+}
+
+float Random::Range(float min, float max) {
+    const double t = static_cast<double>(Self()._generator->next()) / std::mt19937::max();
+    return std::lerp(min, max, static_cast<float>(t));
+}
+
+std::string NewGuid() {
+    uuid_t guid;
+    uuid_generate_random(guid);
+    std::array<char, UUID_STR_LEN> text{};
+    uuid_unparse_lower(guid, text.data());
+    return text.data();
+}
+
+} // namespace engine

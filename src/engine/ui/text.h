@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Wrapped text that never leaves its rectangle. It is laid out again only when something about it has changed.
+class Text final : public Graphic {
+public:
+    enum class Overflow { Shrink, KeepLastLines };
+
+    /// May hold `<b>` and `<color=...>` tags.
+    std::string text;
+    /// Empty is the default font.
+    Ref<Font> font;
+    float fontSize = 24;
+    bool bold = false;
+    /// Where the text sits in its rectangle, from bottom left (0, 0) to top right (1, 1).
+    Vec2 alignment{0.5f};
+    Overflow overflow = Overflow::Shrink;
+
+    /// The room that the text needs at its full size, in canvas units; without a width, no line is wrapped.
+    Vec2 PreferredSize(std::optional<float> width = {});
+
+    void Draw(Painter& painter, const Placement& at) override;
+
+private:
+    /// What a layout depends on, besides the text.
+    struct Look {
+        Font* font = nullptr;
+        int pixelSize = 0;
+        bool bold = false;
+        Size box{0};
+        Color color;
+        float alignment = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    template <class T> struct Cached {
+        bool IsFor(const std::string& someText, const Look& someLook) const {
+            return look == someLook && text == someText;
+        }
+
+        std::string text;
+        Look look;
+        T value{};
+    };
+
+    Look LookIn(Vec2 box, float pixelsPerUnit);
+    TextLayout Fit(const Look& look) const;
+
+    Cached<Raster> _picture;
+    Cached<Size> _unwrappedSize;
+    Cached<Size> _wrappedSize;
+};
+
+} // namespace engine
