@@ -1,0 +1,26 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+option(WARNINGS_AS_ERRORS "Fail the build on any warning" OFF)
+set(SANITIZERS "" CACHE STRING "A list for -fsanitize, such as address,undefined")
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Woverloaded-virtual -pthread)
+# g++ 12 sees overlapping copies in plain string concatenation.
+add_compile_options(-Wno-restrict)
+add_link_options(-pthread)
+if(WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
+
+if(SANITIZERS)
+    add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${SANITIZERS})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

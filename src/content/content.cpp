@@ -1,0 +1,15 @@
+#include "content/content.h"
+
+namespace content {
+
+void RegisterContent() {
+    RegisterFramework();
+
+    // The boot loader and the menu know the first two by their index.
+    Scenes::Register("Boot", BuildBootScene);
+    Scenes::Register("Logo", BuildLogoScene);
+    Scenes::Register("Game", BuildGameScene);
+    Scenes::Register("Menu", BuildMenuScene);
+}
+
+} // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/pelko.h"
+
+#include <string_view>
+
+/// The scenes and object templates: the only place where components are wired together.
+namespace content {
+
+using namespace Pelko;
+
+/// Registers every template, event channel and scene. The settings refer to them by name, so they load after this.
+void RegisterContent();
+
+/// A template that is one module and nothing else.
+template <class Module> void RegisterModule(std::string_view name) {
+    Template::Register(name, [](Object& root) { root.Add<Module>(); });
+}
+
+void RegisterFramework();
+
+void BuildBootScene(Object& scene);
+void BuildLogoScene(Object& scene);
+void BuildGameScene(Object& scene);
+void BuildMenuScene(Object& scene);
+
+} // namespace content

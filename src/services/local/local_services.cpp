@@ -1,0 +1,21 @@
+#include "services/local/local_services.h"
+
+#include "services/local/local_platform.h"
+
+namespace services {
+namespace {
+
+template <class Local> void Install(const std::shared_ptr<Surroundings>& surroundings) {
+    Local::Install(std::make_shared<Local>(surroundings));
+}
+
+} // namespace
+
+void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
+    Install<LocalCrashReporter>(surroundings);
+    Install<LocalLinkOpener>(surroundings);
+    Install<LocalAndroidBridge>(surroundings);
+    Install<LocalStoreUpdate>(surroundings);
+}
+
+} // namespace services

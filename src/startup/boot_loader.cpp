@@ -1,0 +1,57 @@
+#include "startup/boot_loader.h"
+
+#include "core/prefs/player_prefs.h"
+#include "core/util/debug.h"
+#include "engine/input/input.h"
+#include "startup/update_manager.h"
+
+namespace Pelko {
+
+void BootLoader::OnCreate() {
+    Application::SetDeveloperConsoleEnabled(false);
+    Application::SetTargetFrameRate(60);
+}
+
+void BootLoader::OnUpdate() {
+    _activateLog |= Input::Touches().size() == 6;
+}
+
+Task<> BootLoader::Boot() {
+    m_OnStatusUpdated("Initializing...");
+    co_await CheckForUpdate();
+    co_await RealSeconds(0.1);
+    Crashlytics::Debug::Log(fmt::format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));
+    co_await RealSeconds(0.1);
+
+    // Only to make the store read its file now, before any module needs it.
+    Ostrel::PlayerPrefs::HasKey("pelko");
+
+    const Task<> load = Scenes::Load(logoSceneIndex)->GetTask();
+    co_await load;
+    SceneHandle_Completed();
+}
+
+Task<> BootLoader::CheckForUpdate() {
+    if (!m_UpdateManagerPrefab)
+        co_return;
+    const auto updateManager =
+        RestrictedBehaviour::InstantiateFromPrefab<UpdateManager>(m_UpdateManagerPrefab, Owner());
+    if (updateManager)
+        co_await updateManager->Init(PelkoSettings::Load());
+    else
+        Log::Error("No se ha podido instanciar el UpdateManager desde el prefab.");
+}
+
+void BootLoader::SceneHandle_Completed() {
+    m_OnStatusUpdated("Preparing game...");
+    Log::Info("DEBUG ACTIVADO = {}", BoolText(_activateLog));
+    Log::SetEnabled(_activateLog);
+    try {
+        m_OnStatusUpdated("Ready!");
+        m_OnProgressFinished();
+    } catch (const std::exception& error) {
+        Log::Error("Error activating fist scene - {}", error.what());
+    }
+}
+
+} // namespace Pelko

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/pelko.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Pelko {
+
+/// The app's entry, in the scene at index 0: checks for an update, opens the store and loads the logo scene.
+/// Six fingers on the screen meanwhile keep the engine log on for the run.
+class BootLoader final : public Component {
+public:
+    static constexpr int logoSceneIndex = 1;
+
+    /// The boot has no progress to measure, so it raises neither of the first two.
+    Signal<std::int64_t> m_OnProgressUpdated;
+    Signal<std::int64_t> m_OnProgressStarted;
+    Signal<> m_OnProgressFinished;
+    Signal<std::string_view> m_OnStatusUpdated;
+    Ref<Template> m_UpdateManagerPrefab;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { StartOutlivingTask(Boot()); }
+    void OnUpdate() override;
+
+    Task<> Boot();
+    Task<> CheckForUpdate();
+    void SceneHandle_Completed();
+
+    bool _activateLog = false;
+};
+
+} // namespace Pelko
