@@ -10,6 +10,8 @@ set(SANITIZERS "" CACHE STRING "A list for -fsanitize, such as address,undefined
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Woverloaded-virtual -pthread)
 # g++ 12 sees overlapping copies in plain string concatenation.
 add_compile_options(-Wno-restrict)
+# At -O2 it also reports engaged std::optional payloads as maybe uninitialized.
+add_compile_options(-Wno-maybe-uninitialized)
 add_link_options(-pthread)
 if(WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
