@@ -14,8 +14,11 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many compilers and tests run at once; JOBS=2 ./test leaves the machine to others.
+jobs() { echo "${JOBS:-$(nproc)}"; }
+
 # build PRESET [TARGET]
 build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" ${2:+--target "$2"} >&2
+    cmake --build --preset "$1" --parallel "$(jobs)" ${2:+--target "$2"} >&2
 }
