@@ -10,6 +10,7 @@ void BuildTray(Object& screen) {
     auto& row = tray.Add<StackLayout>();
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
+    ConsentButton(tray);
 }
 
 } // namespace
@@ -20,6 +21,7 @@ void BuildMenuScene(Object& scene) {
     Picture(Element(screen, "Title", {{0, 230}, {440, 260}}), "logo/game");
     PrimaryButton(screen, "PlayButton", "Play", {{0, -60}, {300, 92}}, [] { Scenes::Load(1); });
     BuildTray(screen);
+    TagScreen(scene, "Main Menu");
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #include "services/local/local_services.h"
 
+#include "services/local/local_analytics.h"
+#include "services/local/local_consent.h"
 #include "services/local/local_platform.h"
 
 namespace services {
@@ -16,6 +18,14 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalLinkOpener>(surroundings);
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
+    Install<LocalFacebookSdk>(surroundings);
+    Install<LocalFirebaseAnalytics>(surroundings);
+    Install<LocalSingularSdk>(surroundings);
+
+    auto preferences =
+        std::make_shared<LocalApplicationPreferences>(Application::Facts().dataFolder / "shared_prefs.json");
+    ApplicationPreferences::Install(preferences);
+    ConsentPlatform::Install(std::make_shared<LocalConsentPlatform>(surroundings, preferences));
 }
 
 } // namespace services
