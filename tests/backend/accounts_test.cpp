@@ -20,12 +20,13 @@ class OfflineController final : public CloudSaveGameController {
 class Accounts : public EmptySceneTest {
 protected:
     template <class Module> bool StartsWith(bool PelkoSettings::*loadFlag, bool on) {
-        auto& settings = Resources::Make<PelkoSettings>();
-        settings.*loadFlag = on;
+        auto& asset = Resources::Make<PelkoSettings>();
+        asset.*loadFlag = on;
         Module& module = Spawn<Module>();
-        const bool started = module.Init(&settings).Result();
-        if constexpr (requires { module.isReady; })
+        const bool started = module.Init(&asset).Result();
+        if constexpr (requires { module.isReady; }) {
             EXPECT_FALSE(module.isReady);
+        }
         module.Owner().DestroyNow();
         return started;
     }
