@@ -98,7 +98,10 @@ TEST_F(Consent, EveryFormRequestCompletesOneFormAtATime) {
 
     Drive().UntilObject("PrivacyOptionsForm");
     Wait(2);
-    EXPECT_EQ(Scenes::FindAll<Button>().size(), 3u) << "the home button and one form's two";
+    const auto isAcceptButton = [](const Pelko::Ref<Button>& button) {
+        return button->Owner().name == "ConsentAccept";
+    };
+    EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Button>(), isAcceptButton), 1) << "one form at a time";
     Tap("ConsentRefuse");
     Drive().UntilObject("PrivacyOptionsForm");
     Tap("ConsentAccept");
