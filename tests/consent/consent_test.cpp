@@ -61,7 +61,7 @@ TEST_P(FirstLaunch, WaitsOnTheFormAndKeepsTheAnswerForTheNextLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, FirstLaunch,
                          Values(FirstAnswer{"ConsentAccept", "granted"}, FirstAnswer{"ConsentRefuse", "denied"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(Consent, AChangeThroughTheConsentButtonReachesEveryController) {
     Launch();
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
            Selection{"Didomi", CMPProvider::Didomi, "PELKO :: CMPManager Init failed", false, false, false},
            Selection{"Yodo1", CMPProvider::Yodo1, "PELKO :: CMPManager Init failed", false, false, true},
            Selection{"Cas", CMPProvider::Cas, "Error inicializando CMPManager", false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Consent, ButtonIsShownWhereTheGoogleProviderNeedsConsent) {
     StoreConsentStrings({{"IABTCF_PurposeConsents", "11111111111"}});
@@ -168,7 +168,7 @@ TEST_P(ConsentUpdateFailure, GoesOnOnlyAfterANetworkIssue) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, ConsentUpdateFailure,
                          Values(UpdateFailure{3, true}, UpdateFailure{7, true}, UpdateFailure{2, false}),
-                         [](const auto& info) { return fmt::format("Code{}", info.param.code); });
+                         [](const auto& test) { return fmt::format("Code{}", test.param.code); });
 
 struct StoredStrings {
     std::string name;
@@ -200,4 +200,4 @@ INSTANTIATE_TEST_SUITE_P(Strings, VendorConsent,
                                 StoredStrings{"ThirdRefused", "1101111", "1111111", all, all, false},
                                 StoredStrings{"VendorListTooShort", "1111111", "", std::string(754, '1'), "", false},
                                 StoredStrings{"PurposesTooShort", "111111", "", all, "", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });

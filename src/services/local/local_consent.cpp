@@ -134,7 +134,9 @@ Task<> LocalConsentPlatform::ShowForm(Form form, Completion onDismissed) {
     co_await RealSeconds(0.3);
     const std::string& product = Application::Facts().productName;
     const bool accepted = _preferences->GetString("IABTCF_PurposeConsents").value_or("0").starts_with('1');
-    Sheet sheet{.name = form == Form::Consent ? "ConsentForm" : "PrivacyOptionsForm", .icon = "icons/shield"};
+    Sheet sheet;
+    sheet.name = form == Form::Consent ? "ConsentForm" : "PrivacyOptionsForm";
+    sheet.icon = "icons/shield";
     if (form == Form::Consent) {
         sheet.title = "Your privacy matters";
         sheet.body = fmt::format("{} and its partners would like to use data from this device to:", product);
