@@ -15,15 +15,15 @@ protected:
     };
 
     Popup& MakePopup(float duration = 0.5f) {
-        return Spawn<Popup>([duration](Popup& popup) {
-            popup.animDuration = duration;
-            popup.animCurve = [](float t) { return t; };
-            popup.animContainer = popup.Owner().AddChild("Container").Add<RectTransform>();
+        return Spawn<Popup>([duration](Popup& made) {
+            made.animDuration = duration;
+            made.animCurve = [](float t) { return t; };
+            made.animContainer = made.Owner().AddChild("Container").Add<RectTransform>();
         });
     }
 
-    Popup::PopupClosed Recorder(Popup& popup, std::vector<Closing>& closings) {
-        const engine::Ref<Object> object = popup.Owner();
+    static Popup::PopupClosed Recorder(Popup& watched, std::vector<Closing>& closings) {
+        const engine::Ref<Object> object = watched.Owner();
         return [&closings, object](bool cancelled, const ValueList& outData) {
             closings.push_back({cancelled, outData, object->IsActiveSelf(), static_cast<bool>(object)});
         };

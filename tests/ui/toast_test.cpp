@@ -27,7 +27,7 @@ TEST_F(Toasts, ShowOneAtATimeEachForItsOwnTimeAndASecondToHide) {
         double at;
         std::string shown;
     };
-    double now = 0;
+    double elapsed = 0;
     for (const Sample& sample : {Sample{1.9, "first"},
                                  {2.9, "first"},
                                  {3.1, "second"},
@@ -35,8 +35,8 @@ TEST_F(Toasts, ShowOneAtATimeEachForItsOwnTimeAndASecondToHide) {
                                  {7.1, "third"},
                                  {8.9, "third"},
                                  {9.1, ""}}) {
-        Wait(sample.at - now);
-        now = sample.at;
+        Wait(sample.at - elapsed);
+        elapsed = sample.at;
         EXPECT_EQ(Shown(), sample.shown) << "at " << sample.at << " s";
     }
 }
