@@ -5,10 +5,8 @@
 /// The mobile-game framework. It speaks the engine's words without a prefix.
 namespace Pelko {
 using namespace engine;
-// Named apart, so that the test framework's words of the same names cannot make them ambiguous here.
-using engine::Action;
+// Declared here as well, so that the name stays unambiguous where another library's `Ref` is in view too.
 using engine::Ref;
-using engine::Value;
 
 // Declared by name as well, so that another library's using-directive beside this one, as a test's, cannot make
 // them ambiguous.
