@@ -46,7 +46,10 @@ void RunUntilHolding(Engine& engine) {
 } // namespace
 
 Round::Round(bool windowed, Clock clock) : _dataFolder(NewDataFolder()) {
-    app::LaunchOptions options{.installFolder = app::FindInstallFolder(), .dataFolder = _dataFolder, .seed = 7};
+    app::LaunchOptions options;
+    options.installFolder = app::FindInstallFolder();
+    options.dataFolder = _dataFolder;
+    options.seed = 7;
     // Only what went wrong interrupts the tables.
     options.logSink = [](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error || level == LogLevel::Exception)
