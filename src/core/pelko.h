@@ -5,8 +5,14 @@
 /// The mobile-game framework. It speaks the engine's words without a prefix.
 namespace Pelko {
 using namespace engine;
-// Found before any other `Ref` that a file has brought into the global namespace, such as a test library's.
+// Declared here as well, so that the name stays unambiguous where another library's `Ref` is in view too.
 using engine::Ref;
+
+// Declared by name as well, so that another library's using-directive beside this one, as a test's, cannot make
+// them ambiguous.
+using engine::Action;
+using engine::Ref;
+using engine::Value;
 
 struct PelkoSettings;
 } // namespace Pelko
