@@ -53,7 +53,7 @@ TEST_P(ReleasesBeyondTheWalls, DropTheBallAtTheSpawnersLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ReleasesBeyondTheWalls, Values(-1.0f, 1.0f),
-                         [](const auto& info) { return info.param < 0 ? "Left" : "Right"; });
+                         [](const auto& test) { return test.param < 0 ? "Left" : "Right"; });
 
 TEST_F(Aiming, AReleaseAboveTheSpawnerKeepsTheBall) {
     const Vec2 above = AimPoint(0) + Vec2(0, Screen::Extent().y * 0.2f);

@@ -44,7 +44,7 @@ TEST_P(MergingPairs, MakeTheNextNumberBetweenThemAndScoreItsPower) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MergingPairs,
                          Values(PairCase{2, 1}, PairCase{8, 3}, PairCase{64, 6}, PairCase{1024, 10}),
-                         [](const auto& info) { return fmt::format("Of{}", info.param.number); });
+                         [](const auto& test) { return fmt::format("Of{}", test.param.number); });
 
 TEST_F(Merging, TwoPairsInOneStepEachMakeTheirOwnBallAtTheirOwnPointAndScore) {
     const Vec2 left = PutPair(8, -1.8f);

@@ -48,8 +48,8 @@ TEST_P(OverlayFrameRates, FallBackForGoodBelowFortyFiveFramesASecond) {
 INSTANTIATE_TEST_SUITE_P(Devices, OverlayFrameRates,
                          Values(FrameRateCase{1.0 / 60, false}, FrameRateCase{1.0 / 46, false},
                                 FrameRateCase{1.0 / 40, true}),
-                         [](const auto& info) {
-                             return fmt::format("At{}Fps", static_cast<int>(std::round(1 / info.param.frameSeconds)));
+                         [](const auto& test) {
+                             return fmt::format("At{}Fps", static_cast<int>(std::round(1 / test.param.frameSeconds)));
                          });
 
 TEST_F(Overlay, FollowsTheScreenSizeWhilePlaying) {

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, RoundRecords,
                          Values(RecordCase{false, 10, 9, 10}, RecordCase{false, 10, 10, 10},
                                 RecordCase{false, 10, 11, 11}, RecordCase{true, 10, 10, 10},
                                 RecordCase{true, 10, 25, 25}),
-                         [](const auto& info) {
-                             const RecordCase& c = info.param;
+                         [](const auto& test) {
+                             const RecordCase& c = test.param;
                              return fmt::format("{}{}Over{}", c.win ? "Win" : "Loss", c.score, c.stored);
                          });
 
@@ -152,6 +152,6 @@ TEST_P(WipeKey, WipesThePlayersDataInDebugBuildsOnly) {
 INSTANTIATE_TEST_SUITE_P(Builds, WipeKey,
                          Values(WipeCase{"Game", true}, WipeCase{"Game", false}, WipeCase{"Menu", true},
                                 WipeCase{"Menu", false}),
-                         [](const auto& info) { return info.param.scene + (info.param.debug ? "Debug" : "Release"); });
+                         [](const auto& test) { return test.param.scene + (test.param.debug ? "Debug" : "Release"); });
 
 } // namespace
