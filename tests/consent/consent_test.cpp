@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstLaunch,
 
 TEST_F(Consent, AChangeThroughTheConsentButtonReachesEveryController) {
     Launch();
-    Run("until object ConsentAccept\n tap ConsentAccept\n until scene Game\n tap HomeButton\n until scene Menu");
+    Run("until object ConsentAccept\n tap ConsentAccept\n until scene Game\n tap HudHomeButton\n until scene Menu");
     auto& spy = AnalyticsManager::Instance()->Owner().Add<ConsentSpy>();
     const std::size_t controllers = AnalyticsManager::Instance()->Controllers().size();
     ASSERT_EQ(controllers, 4u);

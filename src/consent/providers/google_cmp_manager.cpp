@@ -1,6 +1,5 @@
 #include "consent/providers/google_cmp_manager.h"
 
-#include "core/threading/dispatcher.h"
 #include "services/application_preferences.h"
 #include "services/crash_reporter.h"
 
@@ -184,12 +183,24 @@ void GoogleCMPManager::ReportConsentChange(bool byUser) {
 }
 
 ConsentPlatform::Completion GoogleCMPManager::OnMainThread(Handler handler) {
-    return [self = Ref(this), handler](FormError error) {
-        Dispatcher::InvokeAsync([self, handler, error] {
-            if (self)
-                (self.Get()->*handler)(error);
-        });
+    return [mailbox = _mailbox, self = Ref(this), handler](FormError error) {
+        mailbox->Post([self, handler, error] { (self.Get()->*handler)(error); });
     };
+}
+
+void GoogleCMPManager::OnUpdate() {
+    for (const std::function<void()>& answer : _mailbox->TakeAll())
+        answer();
+}
+
+void GoogleCMPManager::Mailbox::Post(std::function<void()> answer) {
+    const std::scoped_lock lock(_mutex);
+    _answers.push_back(std::move(answer));
+}
+
+std::vector<std::function<void()>> GoogleCMPManager::Mailbox::TakeAll() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_answers, {});
 }
 
 } // namespace Pelko::CMP

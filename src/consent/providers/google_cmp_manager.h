@@ -3,8 +3,12 @@
 #include "consent/cmp_manager.h"
 #include "services/consent_platform.h"
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Pelko::CMP {
 
@@ -50,8 +54,21 @@ private:
     using FormError = std::optional<services::ConsentPlatform::FormError>;
     using Handler = void (GoogleCMPManager::*)(FormError);
 
-    /// The platform may call back on its own thread; the handler runs on the main thread, while this lives.
+    /// Where the platform's answers wait for the main thread. It outlives the provider for as long as the platform
+    /// holds an answer, which then goes nowhere.
+    class Mailbox {
+    public:
+        void Post(std::function<void()> answer);
+        std::vector<std::function<void()>> TakeAll();
+
+    private:
+        std::mutex _mutex;
+        std::vector<std::function<void()>> _answers;
+    };
+
+    /// The platform may call back on its own thread; the handler runs at the provider's next update.
     services::ConsentPlatform::Completion OnMainThread(Handler handler);
+    void OnUpdate() override;
     Task<> AwaitFormInHand() const;
 
     void OnConsentInfoUpdated(FormError error);
@@ -69,6 +86,7 @@ private:
     CMPManager::ConsentChanged _consentChangedCallback;
     CompletionSource<bool> _initializationTcs;
     std::optional<CompletionSource<bool>> _showConsentTcs;
+    std::shared_ptr<Mailbox> _mailbox = std::make_shared<Mailbox>();
 };
 
 } // namespace Pelko::CMP

@@ -3,20 +3,13 @@
 #include "engine/async/waits.h"
 
 namespace services {
-namespace {
-
-// The SDKs take a moment to come up.
-constexpr double startSeconds = 0.2;
-
-} // namespace
-
 void LocalFacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
     Record("Init");
     Start(std::move(onInitComplete));
 }
 
 Task<> LocalFacebookSdk::Start(std::function<void()> onInitComplete) {
-    co_await RealSeconds(startSeconds);
+    co_await NextFrame();
     _isInitialized = true;
     if (onInitComplete)
         onInitComplete();
@@ -40,7 +33,7 @@ void LocalFirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 
 Task<FirebaseAnalytics::DependencyStatus> LocalFirebaseAnalytics::CheckAndFixDependencies() {
     Record("CheckAndFixDependencies");
-    co_await RealSeconds(startSeconds);
+    co_await NextFrame();
     co_return Device().analytics.dependenciesAvailable ? DependencyStatus::Available
                                                        : DependencyStatus::UnavailableMissing;
 }
@@ -79,7 +72,7 @@ void LocalSingularSdk::Start() {
 }
 
 Task<> LocalSingularSdk::Initialize() {
-    co_await RealSeconds(startSeconds);
+    co_await NextFrame();
     _isInitialized = true;
 }
 
