@@ -87,7 +87,8 @@ TEST_F(GameWindow, OpensWithItsTitleFitsTheDesktopAndQuitsOnASignal) {
         EXPECT_EQ(outcome.exitCode, 0) << strsignal(signal) << '\n' << outcome.errors;
         EXPECT_EQ(outcome.signal, 0) << "The game was ended by " << strsignal(signal);
         EXPECT_THAT(outcome.errors, Not(AnyOf(HasSubstr("[error]"), HasSubstr("[exception]"))));
-        if (!hasSoundCard)
+        if (!hasSoundCard) {
             EXPECT_THAT(outcome.errors, HasSubstr("Playing without sound"));
+        }
     }
 }
