@@ -4,6 +4,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterFramework();
+    RegisterPrompts();
 
     // The boot loader and the menu know the first two by their index.
     Scenes::Register("Boot", BuildBootScene);

@@ -5,6 +5,11 @@
 /// The mobile-game framework. It speaks the engine's words without a prefix.
 namespace Pelko {
 using namespace engine;
+// Declared one by one as well, so that they win over names of the same spelling that a using-directive brings into
+// an enclosing scope, as the test framework's does.
+using engine::Action;
+using engine::Ref;
+using engine::Value;
 
 struct PelkoSettings;
 } // namespace Pelko
