@@ -1,10 +1,12 @@
 #include "content/content.h"
+#include "content/game_content.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterFramework();
     RegisterPrompts();
+    RegisterGame();
 
     // The boot loader and the menu know the first two by their index.
     Scenes::Register("Boot", BuildBootScene);
