@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Branch{"DislikesAndLeaves", {"RATEKO", "CLOSERATE"}, {"Rate_Bad_experience"}, {}, 0, 1, false},
         Branch{"ClosesAtOnce", {"CLOSERATE"}, {}, {}, 0, 1, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& branch) { return branch.param.name; });
 
 TEST_F(RateJourney, SendsAPlayerOfTheOlderPromptToTheStorePage) {
     Launch();
