@@ -6,6 +6,7 @@ namespace content {
 void RegisterContent() {
     RegisterFramework();
     RegisterPrivacy();
+    RegisterPrompts();
     RegisterGame();
 
     // The boot loader and the menu know the first two by their index.

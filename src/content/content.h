@@ -26,6 +26,8 @@ void RegisterPrivacy();
 Object& ConsentButton(Object& tray);
 /// Reports the screen to analytics when the scene starts.
 void TagScreen(Object& scene, std::string screenName);
+/// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
+void RegisterPrompts();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

@@ -2,7 +2,10 @@
 
 #include "services/local/local_analytics.h"
 #include "services/local/local_consent.h"
+#include "services/local/local_cross_promo.h"
+#include "services/local/local_notifications.h"
 #include "services/local/local_platform.h"
+#include "services/local/local_review.h"
 
 namespace services {
 namespace {
@@ -18,6 +21,9 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalLinkOpener>(surroundings);
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
+    Install<LocalInAppReview>(surroundings);
+    Install<LocalNotificationCenter>(surroundings);
+    Install<LocalCrossPromo>(surroundings);
     Install<LocalFacebookSdk>(surroundings);
     Install<LocalFirebaseAnalytics>(surroundings);
     Install<LocalSingularSdk>(surroundings);
