@@ -204,8 +204,9 @@ TEST_P(BusRequests, BecomeEventsByTheirRules) {
     EventSpy& spy = AddSpy();
     Post(GetParam().messageID, GetParam().data);
     EXPECT_EQ(spy.names, GetParam().mapped);
-    if (!GetParam().warning.empty())
+    if (!GetParam().warning.empty()) {
         EXPECT_THAT(Logged(LogLevel::Warning), Contains(GetParam().warning));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
