@@ -110,3 +110,18 @@ TEST_F(Logo, LabelsTheVersionAndWithADriverTheNotice) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Logo, ReachedFromTheMenuGoesStraightOnOnTheRunningFramework) {
+    LaunchToGame();
+    Scenes::Load("Menu");
+    Run("until object PlayButton\n tap PlayButton\n until scene Logo\n until scene Game");
+    EXPECT_EQ(PelkoManager::GetNumAppLaunch(), 1);
+    EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("PELKO_numAppLaunch"), 1);
+    EXPECT_THAT(Scenes::FindAll<PelkoManager>(), SizeIs(1));
+    EXPECT_THAT(Logged("Starting to load"), SizeIs(1));
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+} // namespace

@@ -121,7 +121,7 @@ TEST_F(Localization, GivesATextItsValueAndFontWhenItStarts) {
 
 TEST_F(Localization, ShipsSpanishForTheScreens) {
     LaunchWith("strings", "es");
-    Tap("HomeButton");
+    Scenes::Load("Menu");
     Drive().UntilObject("PlayButton");
     Frames();
     EXPECT_THAT(Texts(), Contains("Jugar"));
