@@ -275,7 +275,8 @@ BallSpawner& BuildSpawner(Object& scene) {
     spawner.SetLocalPosition({0, spawnerY});
     auto& body = spawner.Add<Body>();
     body.type = Body::Type::Kinematic;
-    spawner.Add<DragMouseMove>();
+    // Quick enough that the spawner stays under the finger, and never past it in one step.
+    spawner.Add<DragMouseMove>().moveSpeed = 360;
     auto& bounds = spawner.Add<StayInside>();
     auto& balls = spawner.Add<BallSpawner>();
     bounds.ballspawner = balls;
