@@ -376,6 +376,7 @@ void BuildGameScene(Object& scene) {
     overlay.MainCamera = cameras.main;
     overlay.ballsCamera = cameras.balls;
     overlay.overlayCanvas = round.overlayCanvas = BuildOverlay(scene);
+    TagScreen(scene, "Game");
 }
 
 } // namespace content
