@@ -9,7 +9,7 @@ protected:
 
     void OpenPanels() {
         LaunchToGame();
-        Tap("HomeButton");
+        Tap("HudHomeButton");
         Drive().UntilScene("Menu");
         Tap("PanelsButton");
         Drive().UntilScene("Panels");

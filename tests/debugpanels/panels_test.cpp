@@ -10,7 +10,7 @@ using Panels = PanelsTest;
 TEST_F(Panels, OnlyADebugBuildOpensThemFromTheMenuAndBackLeadsHome) {
     debug = false;
     LaunchToGame();
-    Tap("HomeButton");
+    Tap("HudHomeButton");
     Drive().UntilScene("Menu");
     Frames();
     EXPECT_FALSE(IsActive("PanelsButton"));
