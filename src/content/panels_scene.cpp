@@ -2,6 +2,7 @@
 #include "content/widgets.h"
 #include "debugpanels/cloud_save_testing.h"
 #include "debugpanels/generic_testing.h"
+#include "debugpanels/rate_testing.h"
 #include "engine/ui/layout.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace content {
 namespace {
 
 constexpr float pageWidth = 520;
-constexpr float toolbarHeight = 48, buttonsHeight = 300, logHeight = 236, gap = 12;
+constexpr float buttonHeight = 52, toolbarHeight = 48, buttonsHeight = 300, logHeight = 236, gap = 12;
 
 struct PanelButton {
     std::string name;
@@ -22,9 +23,8 @@ struct PanelButton {
     Action onClick;
 };
 
-/// A panel's page, with its switches, its buttons and its log.
-template <class Panel>
-Panel& Page(Object& pages, std::string name, int columns, const std::vector<PanelButton>& buttons) {
+/// A panel's page, with its switches, an empty grid for its buttons and its log.
+template <class Panel> Panel& Page(Object& pages, std::string name) {
     Object& page = Cover(pages, std::move(name));
     auto& panel = page.Add<Panel>();
 
@@ -41,11 +41,8 @@ Panel& Page(Object& pages, std::string name, int columns, const std::vector<Pane
     Object& grid =
         Element(page, "Buttons", {{0, -buttonsTop - buttonsHeight / 2}, {pageWidth, buttonsHeight}, Anchor::top});
     auto& cells = grid.Add<GridLayout>();
-    cells.columns = columns;
-    cells.rowHeight = 52;
+    cells.rowHeight = buttonHeight;
     cells.spacing = 10;
-    for (const PanelButton& button : buttons)
-        SecondaryButton(grid, button.name, button.label, {}, button.onClick);
     panel.ButtonContainer = &grid;
 
     const float logTop = buttonsTop + buttonsHeight + gap;
@@ -60,6 +57,15 @@ Panel& Page(Object& pages, std::string name, int columns, const std::vector<Pane
     return panel;
 }
 
+/// Fills the panel's grid, named after the operations that the buttons call.
+void Actions(TestPanel& panel, int columns, const std::vector<PanelButton>& buttons) {
+    panel.ButtonContainer->Get<GridLayout>()->columns = columns;
+    // The grid places and sizes each button; the size given here only sets the label's.
+    const Place cell{{}, {pageWidth / static_cast<float>(columns), buttonHeight}};
+    for (const PanelButton& button : buttons)
+        SecondaryButton(*panel.ButtonContainer, button.name, button.label, cell, button.onClick);
+}
+
 /// A faint line in an empty grid, so that a page without actions says so.
 void Note(Object& container, std::string text) {
     auto& note = Caption(Cover(container, "Note", {24, 0}), std::move(text), 20, Palette::softInk);
@@ -69,7 +75,7 @@ void Note(Object& container, std::string text) {
 // What `GenericTesting` copies for each button it is given; the grid sizes it.
 void BuildPanelButton(Object& root) {
     root.Add<RectTransform>();
-    SecondaryButton(root, "Button", "", {}).GetRect()->Stretch();
+    SecondaryButton(root, "Button", "", {{}, {pageWidth / 2, buttonHeight}}).GetRect()->Stretch();
 }
 
 /// Shows the page of the tapped tab and marks the tab.
@@ -105,17 +111,25 @@ void BuildPanelsScene(Object& scene) {
 
     Object& pages = Element(screen, "Pages", {{0, -160 - 330}, {pageWidth, 660}, Anchor::top});
 
-    auto& cloud = Page<CloudSaveTesting>(pages, "CloudPanel", 2, {});
+    // The prompts keep to their own rules; the level only shows in the log.
+    auto& rate = Page<RateTesting>(pages, "RatePanel");
+    Actions(rate, 2,
+            {{"TryToshowRate", "Rate", Bind(rate, [&rate] { rate.TryToshowRate(); })},
+             {"TryToshowRateAtLevel", "Rate, level 7", Bind(rate, [&rate] { rate.TryToshowRate(7); })},
+             {"TryToshowBonusRate", "Bonus rate", Bind(rate, [&rate] { rate.TryToshowBonusRate(); })},
+             {"TryToshowBonusRateAtLevel", "Bonus, level 7", Bind(rate, [&rate] { rate.TryToshowBonusRate(7); })}});
+
+    auto& cloud = Page<CloudSaveTesting>(pages, "CloudPanel");
     Note(*cloud.ButtonContainer, "Cloud save is not part of this build.");
 
-    auto& generic = Page<GenericTesting>(pages, "GenericPanel", 2, {});
+    auto& generic = Page<GenericTesting>(pages, "GenericPanel");
     generic.buttonLayoutContainer = generic.ButtonContainer;
     auto& buttonTemplate = Resources::Make<Template>(BuildPanelButton);
     buttonTemplate.name = "PanelButton";
     generic.buttonPrefab = &buttonTemplate;
     Note(*generic.ButtonContainer, "Buttons that code adds at run time appear here.");
 
-    BuildTabs(screen, {{"Cloud", &cloud.Owner()}, {"Generic", &generic.Owner()}});
+    BuildTabs(screen, {{"Rate", &rate.Owner()}, {"Cloud", &cloud.Owner()}, {"Generic", &generic.Owner()}});
 }
 
 } // namespace content

@@ -49,6 +49,9 @@ LeaderboardServer::LeaderboardServer() {
     if (_port <= 0)
         throw std::runtime_error("cannot listen on loopback");
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // Stopping a server that has not begun to listen yet does nothing, and it would then listen for ever.
+    while (!_server.is_running())
+        std::this_thread::yield();
 }
 
 LeaderboardServer::~LeaderboardServer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "support/app_test.h"
 
 /// The app on the test panels, which the menu opens in debug builds.
@@ -21,7 +22,7 @@ protected:
         return LogText();
     }
 
-    static std::string& LogText() { return Driver::Find("LogText")->Get<Text>()->text; }
+    static std::string& LogText() { return Driver::Find("LogText")->Get<engine::Text>()->text; }
 
     /// The lines of the open page's log, without the time that most panels stamp them with.
     static std::vector<std::string> LogLines() {
