@@ -10,7 +10,7 @@ namespace Pelko {
 /// The rating panel: asks both rating prompts, and shows a toast when the bonus prompt reports a star.
 class RateTesting final : public TestPanel {
 public:
-    RateTesting() : TestPanel({.stampsTime = false}) {}
+    RateTesting() : TestPanel({.stampsTime = false, .enginePrefix = ""}) {}
 
     void TryToshowRate();
     void TryToshowRate(int level);
