@@ -20,6 +20,9 @@ template <class Module> void RegisterModule(std::string_view name) {
 void RegisterFramework();
 /// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
 void RegisterPrompts();
+/// The menu tray's buttons for the daily wheel and for a mail to support.
+Object& DailyTrayButton(Object& tray);
+Object& SupportTrayButton(Object& tray);
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

@@ -14,6 +14,8 @@ void BuildTray(Object& screen) {
     auto& row = tray.Add<StackLayout>();
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
+    DailyTrayButton(tray);
+    SupportTrayButton(tray);
 }
 
 } // namespace
