@@ -16,6 +16,7 @@ void BuildTray(Object& screen) {
     row.spacing = 30;
     DailyTrayButton(tray);
     SupportTrayButton(tray);
+    ConsentButton(tray);
 }
 
 } // namespace
@@ -29,6 +30,7 @@ void BuildMenuScene(Object& scene) {
     // The menu plays nothing, so the switch only shows and stores the choice.
     SoundButton(scene, screen, {{-46, -46}, {62, 62}, Anchor::topRight}, nullptr);
     BuildTray(screen);
+    TagScreen(scene, "Main Menu");
 }
 
 } // namespace content
