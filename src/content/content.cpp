@@ -10,6 +10,7 @@ void RegisterContent() {
     Scenes::Register("Logo", BuildLogoScene);
     Scenes::Register("Game", BuildGameScene);
     Scenes::Register("Menu", BuildMenuScene);
+    RegisterAds();
 }
 
 } // namespace content

@@ -18,6 +18,7 @@ template <class Module> void RegisterModule(std::string_view name) {
 }
 
 void RegisterFramework();
+void RegisterAds();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

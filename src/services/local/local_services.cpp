@@ -1,5 +1,6 @@
 #include "services/local/local_services.h"
 
+#include "services/local/local_ad_mediation.h"
 #include "services/local/local_platform.h"
 
 namespace services {
@@ -16,6 +17,7 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalLinkOpener>(surroundings);
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
+    Install<LocalAdMediation>(surroundings);
 }
 
 } // namespace services
