@@ -1,9 +1,11 @@
 #include "content/content.h"
+#include "content/game_content.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterFramework();
+    RegisterGame();
 
     // The boot loader and the menu know the first two by their index.
     Scenes::Register("Boot", BuildBootScene);

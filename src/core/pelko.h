@@ -6,5 +6,11 @@
 namespace Pelko {
 using namespace engine;
 
+// Declared by name as well, so that another library's using-directive beside this one, as a test's, cannot make
+// them ambiguous.
+using engine::Action;
+using engine::Ref;
+using engine::Value;
+
 struct PelkoSettings;
 } // namespace Pelko

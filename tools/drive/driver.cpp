@@ -1,7 +1,12 @@
 #include "drive/driver.h"
 
 #include "core/prefs/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "game/ball.h"
+#include "game/ball_spawner.h"
+#include "game/game_manager.h"
+#include "game/stay_inside.h"
 
 #include <cmath>
 #include <set>
@@ -48,6 +53,25 @@ Json FrameworkStore() {
     for (const auto& [key, stored] : PlayerPrefs::All())
         json[key] = ToJson(NativeValue<Int32Value, Int64Value, SingleValue, BooleanValue>(*stored));
     return json;
+}
+
+Json BallsInPlay() {
+    Json balls = Json::array();
+    for (const Ref<Pelko::Ball>& ball : Scenes::FindAll<Pelko::Ball>()) {
+        const Ref<Body> body = ball->Owner().Get<Body>();
+        if (!ball->willDestroy && body && body->IsSimulated()) {
+            const Vec2 at = ball->Owner().WorldPosition();
+            balls.push_back({{"number", std::stoi(ball->thisBallNo)}, {"x", at.x}, {"y", at.y}});
+        }
+    }
+    return balls;
+}
+
+Pelko::BallSpawner& Spawner() {
+    const Ref<Pelko::BallSpawner> spawner = Scenes::FindFirst<Pelko::BallSpawner>();
+    if (!spawner)
+        throw DriveError("there is no spawner in this scene");
+    return *spawner;
 }
 
 } // namespace
@@ -130,6 +154,36 @@ void Driver::Key(std::string name) {
     Frames();
 }
 
+void Driver::Drop(float worldX) {
+    Until([] { return Spawner().ballOnSpawner; }, "a ball on the spawner");
+    const Ref<Object> spawner = Spawner().Owner();
+    const Camera& camera = *Camera::Main();
+    const auto below = [&](float x) {
+        const Vec2 onScreen = camera.WorldToScreen({x, spawner->WorldPosition().y});
+        return Vec2(onScreen.x, onScreen.y - Screen::Extent().y * 0.1f);
+    };
+    Press(below(spawner->WorldPosition().x));
+    // Drags toward the point until the spawner is there, or as near as its limits let it come.
+    constexpr int mostFrames = 120;
+    for (int frame = 0; frame < mostFrames; ++frame) {
+        const auto* bounds = spawner->Peek<Pelko::StayInside>();
+        const float reachable = bounds ? std::clamp(worldX, bounds->positionx2, bounds->positionx1) : worldX;
+        if (std::abs(spawner->WorldPosition().x - reachable) < 0.01f)
+            break;
+        MoveTo(below(worldX));
+    }
+    Release();
+}
+
+void Driver::PutBall(int number, Vec2 worldPoint) {
+    const Ref<Template> ball = Resources::Load<Template>(std::to_string(number));
+    if (!ball || !Scenes::FindFirst<Pelko::GameManager>())
+        throw DriveError(fmt::format("there is no ball {} to put here", number));
+    Object& made = ball->Instantiate(nullptr, [&](Object& object) { object.SetWorldPose(worldPoint, 0); });
+    made.Get<Pelko::Ball>()->StartFall();
+    Frames();
+}
+
 void Driver::Resize(Size pixels) {
     _engine.Resize(pixels);
     Frames();
@@ -165,9 +219,14 @@ std::vector<std::string> Driver::VisibleTexts() {
     return texts;
 }
 
+int Driver::Score() {
+    const Ref<Pelko::GameManager>& round = Pelko::GameManager::Instance();
+    return round ? round->score : 0;
+}
+
 Json Driver::State() {
-    return {{"scene", Scenes::ActiveName()}, {"timeScale", Time::Scale()},     {"score", 0},
-            {"balls", Json::array()},        {"active", ActiveNamesAndTags()}, {"texts", VisibleTexts()},
+    return {{"scene", Scenes::ActiveName()}, {"timeScale", Time::Scale()},     {"score", Score()},
+            {"balls", BallsInPlay()},        {"active", ActiveNamesAndTags()}, {"texts", VisibleTexts()},
             {"prefs", EnginePreferences()},  {"store", FrameworkStore()}};
 }
 

@@ -40,6 +40,10 @@ public:
     void Release();
     void Touches(int count);
     void Key(std::string name);
+    /// Waits for the spawner to hold a ball, presses below it, drags it to world x and releases.
+    void Drop(float worldX);
+    /// Puts a dropped ball of that number at a world point.
+    void PutBall(int number, Vec2 worldPoint);
     void Resize(Size pixels);
 
     void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
@@ -54,6 +58,8 @@ public:
     static Vec2 CentreOf(const Object& object);
     static std::vector<std::string> VisibleTexts();
     static Json State();
+    /// The round's score, 0 outside a round.
+    static int Score();
 
 private:
     Engine& _engine;

@@ -72,6 +72,13 @@ Step ParseCommand(Words& words) {
         return Call(&Driver::Touches, words.NextNumber("fingers", 0, 10));
     if (command == "key")
         return Call(&Driver::Key, words.Rest("a key"));
+    if (command == "drop")
+        return Call(&Driver::Drop, words.NextNumber("a world x", -100.0f, 100.0f));
+    if (command == "ball") {
+        const int number = words.NextNumber("a ball's number", 2, 2048);
+        const float x = words.NextNumber("a world x", -100.0f, 100.0f);
+        return Call(&Driver::PutBall, number, Vec2(x, words.NextNumber("a world y", -100.0f, 100.0f)));
+    }
     if (command == "resize")
         return Call(&Driver::Resize, Size{pixels(), pixels()});
     if (command == "frame-time")

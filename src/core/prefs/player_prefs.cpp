@@ -27,10 +27,11 @@ public:
 
     void Write() const {
         const std::string text = Serialize(table);
-        if (*PlayerPrefs::securityModeEnabled && !text.empty())
-            WriteSecure(text);
-        else
+        const std::string enciphered = *PlayerPrefs::securityModeEnabled ? Encipher(text) : "";
+        if (enciphered.empty())
             WritePlain(text);
+        else
+            WriteSecure(enciphered);
     }
 
     Table table;
@@ -63,11 +64,21 @@ private:
         return entries;
     }
 
-    void WriteSecure(const std::string& text) const {
+    /// Empty when there is nothing to encipher, or it failed; the plain file is written then.
+    std::string Encipher(const std::string& text) const {
+        try {
+            return _cipher.Encipher(text);
+        } catch (const std::exception& error) {
+            Log::Error("Files compromised. Reason = {}", error.what());
+            return "";
+        }
+    }
+
+    void WriteSecure(const std::string& enciphered) const {
         // The stamp may have been wiped since the key was made from it, and the file is lost without it.
         Preferences::SetString(stampKey, _stamp);
         Preferences::Save();
-        Files::Write(PlayerPrefs::SecureFileName(), _cipher.Encipher(text));
+        Files::Write(PlayerPrefs::SecureFileName(), enciphered);
         RemoveOld(PlayerPrefs::FileName());
     }
 

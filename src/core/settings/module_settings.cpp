@@ -83,6 +83,62 @@ void CrossPomoSettings::Read(Fields& fields) {
     PELKO_FIELD(destinationAddressable);
 }
 
+void CrossPromoList::Read(Fields& fields) {
+    PELKO_FIELD(activePromotionsAddress);
+}
+
+void CrossPromoItem::Read(Fields& fields) {
+    PELKO_FIELD(androidBundleId);
+    PELKO_FIELD(androidUrlPromo);
+    PELKO_FIELD(androidUrlView);
+    PELKO_FIELD(displayInAndroid);
+    PELKO_FIELD(iosBundleId);
+    PELKO_FIELD(iosUrlPromo);
+    PELKO_FIELD(iosUrlView);
+    PELKO_FIELD(displayInIos);
+    PELKO_FIELD(PromoType);
+    PELKO_FIELD(crossPromoVideo);
+    PELKO_FIELD(crossPromoPrefab);
+    PELKO_FIELD(loopPromo);
+    PELKO_FIELD(loopTime);
+    PELKO_FIELD(showCloseButton);
+    PELKO_FIELD(delayToShowCloseButton);
+    PELKO_FIELD(pauseGameAudio);
+    PELKO_FIELD(respectSafeArea);
+    PELKO_FIELD(Alignment);
+    PELKO_FIELD(horizontalFillPercent);
+    PELKO_FIELD(verticalFillPercent);
+    PELKO_FIELD(coverEntireScreen);
+    PELKO_FIELD(alignPromoButtonWithVideo);
+}
+
+void BrightSdkSettings::Read(Fields& fields) {
+    PELKO_FIELD(enableBrightSdk);
+    PELKO_FIELD(debugTriggerInMinutes);
+    PELKO_FIELD(useInstalledDate);
+    PELKO_FIELD(afterInstalledDays);
+    PELKO_FIELD(usePlayTime);
+    PELKO_FIELD(afterMinutesPlayed);
+    PELKO_FIELD(intervalMinutes);
+    PELKO_FIELD(fromLevel);
+    PELKO_FIELD(intervalLevels);
+    PELKO_FIELD(useNumLaunches);
+    PELKO_FIELD(afterNumLaunches);
+    PELKO_FIELD(launchAtStartup);
+    PELKO_FIELD(brightDialog);
+    PELKO_FIELD(learnMoreUrl);
+    PELKO_FIELD(backgroundColor);
+    PELKO_FIELD(titleColor);
+    PELKO_FIELD(consentMessageColor);
+    PELKO_FIELD(consentLinksColor);
+    PELKO_FIELD(privacyColor);
+    PELKO_FIELD(privacyLinksColor);
+    PELKO_FIELD(iconsForegroundColor);
+    PELKO_FIELD(iconsBackgroundColor);
+    PELKO_FIELD(okbuttonBackgroundColor);
+    PELKO_FIELD(okbuttonTextColor);
+}
+
 void LocalizedFont::Read(Fields& fields) {
     PELKO_FIELD(language);
     PELKO_FIELD(font);

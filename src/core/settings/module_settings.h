@@ -117,6 +117,88 @@ struct CrossPomoSettings : Asset {
     void Read(Fields& fields);
 };
 
+/// The addresses of the promotions that are on.
+struct CrossPromoList : Asset {
+    std::vector<std::string> activePromotionsAddress;
+
+    void Read(Fields& fields);
+};
+
+enum class PromoType { Video, VideoPrefab, Prefab };
+
+enum class AlignOption {
+    Top_Left,
+    Top_Center,
+    Top_Right,
+    Left_Center,
+    Center_Center,
+    Right_Center,
+    Bottom_Left,
+    Bottom_Center,
+    Bottom_Right
+};
+
+/// One promotion of another app of ours.
+struct CrossPromoItem : Asset {
+    std::string androidBundleId;
+    std::string androidUrlPromo;
+    std::string androidUrlView;
+    bool displayInAndroid = true;
+    std::string iosBundleId;
+    std::string iosUrlPromo;
+    std::string iosUrlView;
+    bool displayInIos = true;
+    Pelko::PromoType PromoType = Pelko::PromoType::Video;
+    /// The clip, by name.
+    std::string crossPromoVideo;
+    Ref<Template> crossPromoPrefab;
+    bool loopPromo = true;
+    /// Seconds.
+    int loopTime = 30;
+    bool showCloseButton = true;
+    int delayToShowCloseButton = 0;
+    bool pauseGameAudio = true;
+    bool respectSafeArea = true;
+    Pelko::AlignOption Alignment = Pelko::AlignOption::Top_Left;
+    /// Percentages of the screen.
+    int horizontalFillPercent = 0;
+    int verticalFillPercent = 0;
+    bool coverEntireScreen = false;
+    bool alignPromoButtonWithVideo = false;
+
+    void Read(Fields& fields);
+};
+
+/// The offer of a partner SDK, shown by rules like those of the rate prompt. Nothing refers to it.
+struct BrightSdkSettings : Asset {
+    bool enableBrightSdk = true;
+    int debugTriggerInMinutes = 0;
+    bool useInstalledDate = false;
+    int afterInstalledDays = 1;
+    bool usePlayTime = false;
+    int afterMinutesPlayed = 30;
+    int intervalMinutes = 20;
+    int fromLevel = 0;
+    int intervalLevels = 0;
+    bool useNumLaunches = false;
+    int afterNumLaunches = 10;
+    bool launchAtStartup = false;
+    Ref<Template> brightDialog;
+    std::string learnMoreUrl = "https://www.example.com/bright-sdk";
+    Color backgroundColor = Color::Bytes(255, 255, 255);
+    Color titleColor = Color::Bytes(23, 99, 220);
+    Color consentMessageColor = Color::Bytes(33, 33, 33);
+    Color consentLinksColor = Color::Bytes(23, 99, 220);
+    Color privacyColor = Color::Bytes(23, 99, 220);
+    Color privacyLinksColor = Color::Bytes(23, 99, 220);
+    Color iconsForegroundColor = Color::Bytes(52, 77, 112);
+    Color iconsBackgroundColor = Color::Bytes(255, 255, 255);
+    Color okbuttonBackgroundColor = Color::Bytes(23, 99, 220);
+    Color okbuttonTextColor = Color::Bytes(255, 255, 255);
+
+    void Read(Fields& fields);
+};
+
 struct LocalizedFont {
     std::string language = "base";
     Ref<Font> font;

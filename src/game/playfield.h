@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/pelko.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <vector>
+
+namespace Pelko {
+
+/// Keeps the container in view on any shape of screen: the cameras show at least the playfield's width and height,
+/// and the background covers whatever else the screen shows.
+class FitPlayfield final : public Component {
+public:
+    /// Half the playfield that must show, in world units: a 9:16 screen at a half-height of 6.4.
+    Vec2 halfExtent{3.6f, 6.4f};
+    std::vector<Ref<Camera>> cameras;
+    Ref<SpriteRenderer> background;
+
+    /// The half-height that shows all of `halfExtent` at this aspect.
+    static float HalfHeightFor(Vec2 halfExtent, float aspect) { return std::max(halfExtent.y, halfExtent.x / aspect); }
+
+private:
+    void OnUpdate() override;
+};
+
+} // namespace Pelko
