@@ -18,6 +18,9 @@ template <class Module> void RegisterModule(std::string_view name) {
 }
 
 void RegisterFramework();
+/// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
+void RegisterPrompts();
+/// The advertising module and what its interstitials need.
 void RegisterAds();
 
 void BuildBootScene(Object& scene);

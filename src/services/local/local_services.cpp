@@ -1,7 +1,10 @@
 #include "services/local/local_services.h"
 
 #include "services/local/local_ad_mediation.h"
+#include "services/local/local_cross_promo.h"
+#include "services/local/local_notifications.h"
 #include "services/local/local_platform.h"
+#include "services/local/local_review.h"
 
 namespace services {
 namespace {
@@ -18,6 +21,9 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
     Install<LocalAdMediation>(surroundings);
+    Install<LocalInAppReview>(surroundings);
+    Install<LocalNotificationCenter>(surroundings);
+    Install<LocalCrossPromo>(surroundings);
 }
 
 } // namespace services
