@@ -1,5 +1,7 @@
 #include "ads/advertisement_manager.h"
 #include "core/prefs/player_prefs.h"
+#include "rating/bonus_rate_manager.h"
+#include "rating/rate_manager.h"
 #include "startup/pelko_manager.h"
 
 #include <cmath>
@@ -77,6 +79,15 @@ bool AdvertisementManager::AdvanceLevelCounter() {
 }
 
 bool AdvertisementManager::IsRatingDialogOpen() const {
+    // A rating module that is switched on but missing counts as a closed dialog.
+    if (_settings->LoadRateManager && RateManager::Instance() && RateManager::Instance()->isOpened()) {
+        Log::Info("PELKO: Rate popup opened, skipping.");
+        return true;
+    }
+    if (_settings->LoadBonusRateManager && BonusRateManager::Instance() && BonusRateManager::Instance()->isOpened()) {
+        Log::Info("PELKO: BonusRate popup opened, skipping.");
+        return true;
+    }
     return false;
 }
 

@@ -2,14 +2,8 @@
 
 namespace Pelko::Monetization {
 
-// Advertising and the rate prompt are not part of this build yet, and without them each request answers at once
-// with nothing shown, which is what these do.
-
-void ShowBanner() {}
-
-void HideBanner() {}
-
-void ShowInterstitial(int) {}
+// The rate prompt is not part of this build yet, and without it a request answers at once with nothing shown,
+// which is what this does.
 
 void TryToShowRate(int) {}
 

@@ -6,9 +6,13 @@ using AdGates = AdTest;
 TEST_F(AdGates, PlayTimeMustPassTheInterstitialThresholdButMayEqualTheBannerOne) {
     LaunchWithAds();
     Time::SetScale(0);
-    ASSERT_EQ(PelkoManager::GetGameTime(), 0);
+    const float played = PelkoManager::GetGameTime();
+    PelkoManager::Settings()->playedTimeBeforeFirstInterstitial = played;
+    PelkoManager::Settings()->playedTimeBeforeFirstBanner = played;
     EXPECT_FALSE(AdvertisementManager::WillShowInterstitial(4));
-    EXPECT_THAT(Logged("PELKO: Not enough time played (seconds) before first interstitial.: 0 / 0"), SizeIs(1));
+    EXPECT_THAT(
+        Logged(fmt::format("PELKO: Not enough time played (seconds) before first interstitial.: {0} / {0}", played)),
+        SizeIs(1));
     AdvertisementManager::ShowBanner();
     EXPECT_TRUE(Ads().mustShowBanner);
     EXPECT_THAT(Logged("before first banner"), IsEmpty());
@@ -20,7 +24,11 @@ TEST_F(AdGates, EachThresholdRefusesWithItsOwnLine) {
         std::string interstitialLine;
         std::string bannerLine;
     };
+    // The first launch is the only one of its data folder.
     const std::vector<Case> cases = {
+        {{{"numLaunchesBeforeFirstInterstitial", 2}, {"numLaunchesBeforeFirstBanner", 2}},
+         "Not enough appLaunches before first interstitial : 1 / 2",
+         "Not enough appLaunches before first banner : 1 / 2"},
         {{{"playedTimeBeforeFirstInterstitial", 100}, {"playedTimeBeforeFirstBanner", 100}},
          "Not enough time played (seconds) before first interstitial.",
          "Not enough time played (seconds) before first banner."},
@@ -30,9 +38,6 @@ TEST_F(AdGates, EachThresholdRefusesWithItsOwnLine) {
         {{{"daysBeforeFirstInterstitial", 1}, {"daysBeforeFirstBanner", 1}},
          "Not enough days before first interstitial : ",
          "Not enough days before first banner : "},
-        {{{"numLaunchesBeforeFirstInterstitial", 2}, {"numLaunchesBeforeFirstBanner", 2}},
-         "Not enough appLaunches before first interstitial : 1 / 2",
-         "Not enough appLaunches before first banner : 1 / 2"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.interstitialLine);

@@ -33,9 +33,9 @@ TEST_F(AdShowPaths, AClosedInterstitialReportsShownThenClosedAndPausesTheGameUnt
     EXPECT_THAT(results, ElementsAre(AdResult::Shown, AdResult::Closed));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Audio::IsListenerPaused());
-    EXPECT_EQ(posted[MessageID::PauseMusic], 1);
-    EXPECT_EQ(posted[MessageID::UnpauseMusic], 1);
-    EXPECT_EQ(posted[MessageID::TrackInterstitial], 1);
+    EXPECT_EQ(Posted(MessageID::PauseMusic), 1);
+    EXPECT_EQ(Posted(MessageID::UnpauseMusic), 1);
+    EXPECT_EQ(Posted(MessageID::TrackInterstitial), 1);
     EXPECT_THAT(Spy().Details("ShowInterstitial"), ElementsAre("")) << "Any shows without a placement.";
 }
 
@@ -54,8 +54,8 @@ TEST_F(AdShowPaths, WithNothingReadyAnInterstitialFailsAndStillUnpauses) {
     EXPECT_FALSE(AdvertisementManager::ShowInterstitial(4, Record(), InterstitialKind::Any));
     EXPECT_THAT(results, ElementsAre(AdResult::Failed));
     DeliverMessages();
-    EXPECT_EQ(posted[MessageID::PauseMusic], 0);
-    EXPECT_EQ(posted[MessageID::UnpauseMusic], 1);
+    EXPECT_EQ(Posted(MessageID::PauseMusic), 0);
+    EXPECT_EQ(Posted(MessageID::UnpauseMusic), 1);
     EXPECT_THAT(Logged("PELKO: NO Interstitial ready"), SizeIs(1));
 }
 
@@ -71,10 +71,10 @@ TEST_F(AdShowPaths, ARewardedVideoWithNothingReadyRewardsOnlyInADebugBuild) {
         DeliverMessages();
         if (debugBuild) {
             EXPECT_THAT(results, ElementsAre(AdResult::Rewarded, AdResult::Closed));
-            EXPECT_EQ(posted[MessageID::TrackRewardedVideo], 1);
+            EXPECT_EQ(Posted(MessageID::TrackRewardedVideo), 1);
         } else {
             EXPECT_THAT(results, ElementsAre(AdResult::Failed));
-            EXPECT_EQ(posted[MessageID::TrackRewardedVideo], 0);
+            EXPECT_EQ(Posted(MessageID::TrackRewardedVideo), 0);
         }
     }
 }

@@ -25,8 +25,7 @@ AdTest::AdTest() {
 
 void AdTest::LaunchWithAds() {
     Launch();
-    _local = services::AdMediation::Installed();
-    _spy = std::make_shared<AdServiceSpy>(*_local);
+    _spy = std::make_shared<AdServiceSpy>(services::AdMediation::Installed());
     services::AdMediation::Install(_spy);
     Drive().UntilScene("Game");
 }
@@ -40,5 +39,5 @@ void AdTest::UntilAdsLoaded() {
 
 void AdTest::CountMessages(const std::vector<std::string_view>& ids) {
     for (const std::string_view id : ids)
-        _observations.emplace_back(id, [this](const Message& message) { ++posted[message.ID]; });
+        _observations.emplace_back(id, [this](const Pelko::Message& message) { ++posted[message.ID]; });
 }

@@ -2,9 +2,9 @@
 
 #include "ads/advertisement_manager.h"
 #include "engine/audio/audio.h"
+#include "services/ad_mediation.h"
 #include "services/local/local_ad_mediation.h"
 #include "startup/pelko_manager.h"
-#include "services/ad_mediation.h"
 #include "support/app_test.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ public:
         double at = 0;
     };
 
-    explicit AdServiceSpy(AdMediation& service) : _service(service) {}
+    explicit AdServiceSpy(std::shared_ptr<AdMediation> service) : _local(std::move(service)), _service(*_local) {}
 
     std::vector<Call> calls;
 
@@ -73,9 +73,8 @@ public:
     }
     void CreateBanner(std::string_view adUnitId, const BannerConfiguration& configuration) override {
         Note("CreateBanner", adUnitId,
-             configuration.placement
-                 ? std::string(ToString(*configuration.placement))
-                 : fmt::format("{},{}", configuration.position.x, configuration.position.y));
+             configuration.placement ? std::string(ToString(*configuration.placement))
+                                     : fmt::format("{},{}", configuration.position.x, configuration.position.y));
         _service.CreateBanner(adUnitId, configuration);
     }
     void SetBannerWidth(std::string_view adUnitId, float width) override {
@@ -111,6 +110,7 @@ private:
         calls.push_back({std::move(name), std::string(adUnitId), std::string(detail), Time::Real()});
     }
 
+    std::shared_ptr<AdMediation> _local;
     AdMediation& _service;
 };
 
@@ -138,10 +138,13 @@ protected:
 
     /// How many times each message reached the bus, counted as it delivers them.
     std::map<std::string, int, std::less<>> posted;
+    int Posted(std::string_view id) const {
+        const auto found = posted.find(id);
+        return found == posted.end() ? 0 : found->second;
+    }
     void CountMessages(const std::vector<std::string_view>& ids);
 
 private:
-    std::shared_ptr<services::AdMediation> _local;
     std::shared_ptr<AdServiceSpy> _spy;
     std::vector<Observation> _observations;
 };

@@ -68,7 +68,11 @@ TEST_F(AppLovinAdapter, ACloseReloadsEvenWhenTheCallbackThrows) {
     LaunchWithAds();
     UntilAdsLoaded();
     ASSERT_TRUE(AdvertisementManager::ShowInterstitial(
-        4, [](AdResult result) { if (result == AdResult::Closed) throw std::runtime_error("broken caller"); },
+        4,
+        [](AdResult result) {
+            if (result == AdResult::Closed)
+                throw std::runtime_error("broken caller");
+        },
         InterstitialKind::Any));
     Drive().UntilObject("AdCloseButton");
     Tap("AdCloseButton");

@@ -41,8 +41,9 @@ TEST_F(PlaceholderAdapters, EachStartAnswersAtOnceAndNoneHasAnAdReady) {
         SCOPED_TRACE(static_cast<int>(test.provider));
         LaunchWith({test.provider});
         EXPECT_EQ(ModuleFailed(), !test.starts);
-        if (!test.line.empty())
+        if (!test.line.empty()) {
             EXPECT_THAT(Logged(test.line), SizeIs(1));
+        }
         IAdManager& adapter = *Ads().Provider();
         EXPECT_FALSE(adapter.isInterstitialReady());
         if (test.provider != Chartboost) {
@@ -129,9 +130,10 @@ TEST_F(PlaceholderAdapters, FyberTurnsItsNetworksEventsIntoResultsAndGrantsOnlyA
 TEST_F(PlaceholderAdapters, KindsMapToTheZonesOfTheirNetworks) {
     using enum InterstitialKind;
     const std::vector<std::pair<InterstitialKind, std::string_view>> cases = {
-        {Static, "EndLevel"},  {Video, "EndLevel"},          {PauseZone, "Pause"},     {WinZone, "Winner"},
-        {LoseZone, "Loser"},   {StartLevelZone, "StartLevel"}, {OnNewGameZone, "NewGame"}, {OnMainMenu, "MainMenu"},
-        {OnLevelUP, "LevelUP"}, {Any, "EndLevel"}};
+        {Static, "EndLevel"},       {Video, "EndLevel"},      {PauseZone, "Pause"},
+        {WinZone, "Winner"},        {LoseZone, "Loser"},      {StartLevelZone, "StartLevel"},
+        {OnNewGameZone, "NewGame"}, {OnMainMenu, "MainMenu"}, {OnLevelUP, "LevelUP"},
+        {Any, "EndLevel"}};
     for (const auto& [kind, zone] : cases)
         EXPECT_EQ(ZoneFor(kind), zone) << ToString(kind);
 }

@@ -74,7 +74,7 @@ void ShowRewardProgress(const TestAdView& view, double share, double secondsLeft
         secondsLeft > 0 ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(secondsLeft))) : "Reward earned";
 }
 
-Ref<Object> ShowTestBanner(const Rect& creative, Color background) {
+engine::Ref<Object> ShowTestBanner(const Rect& creative, Color background) {
     return ShowOverlay("TestBanner", OverlayOrder::Banner, [&](Object& root) {
         Canvas& canvas = *root.Get<Canvas>();
         canvas.scaler.mode = CanvasScaler::Mode::ConstantPixelSize;

@@ -10,10 +10,10 @@
 namespace services {
 
 struct TestAdView {
-    Ref<Object> root;
+    engine::Ref<Object> root;
     /// Only on a rewarded ad.
-    Ref<Text> countdown;
-    Ref<RectTransform> progress;
+    engine::Ref<Text> countdown;
+    engine::Ref<RectTransform> progress;
 };
 
 /// A full-screen "TestAd" that takes all input, closed by its "AdCloseButton".
@@ -23,6 +23,6 @@ TestAdView ShowTestAd(bool rewarded, std::string placement, Action onClose);
 void ShowRewardProgress(const TestAdView& view, double share, double secondsLeft);
 
 /// A "TestBanner" strip over the whole width, with its creative at `creative`; both in pixels from the bottom left.
-Ref<Object> ShowTestBanner(const Rect& creative, Color background);
+engine::Ref<Object> ShowTestBanner(const Rect& creative, Color background);
 
 } // namespace services

@@ -61,7 +61,7 @@ private:
         Color background{0, 0, 0, 1};
         bool loaded = false;
         bool visible = false;
-        Ref<Object> view;
+        engine::Ref<Object> view;
     };
 
     struct Subscriber {
@@ -95,8 +95,8 @@ private:
     bool _started = false;
     std::map<std::string, FullScreenUnit, std::less<>> _units;
     std::map<std::string, Banner, std::less<>> _banners;
-    Ref<Object> _openAd;
-    Ref<Object> _rewardCountdown;
+    engine::Ref<Object> _openAd;
+    engine::Ref<Object> _rewardCountdown;
 };
 
 } // namespace services
