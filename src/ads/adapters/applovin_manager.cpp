@@ -64,6 +64,7 @@ void AppLovinManager::OnCreate() {
 
 void AppLovinManager::OnDestroy() {
     _sdkSubscription.Cancel();
+    _sdkNotice.Cancel();
     _bannerSubscription.Cancel();
     _interstitial.subscription.Cancel();
     _rewarded.subscription.Cancel();
@@ -89,7 +90,10 @@ Task<bool> AppLovinManager::Initialize(Ref<PelkoSettings> settings) {
     ConsentChanged();
 
     Log::Info("PELKO :: Startup AppLovinManager Init {}", Time::SinceStartup());
-    _sdkSubscription = Listen(Source::Sdk, &AppLovinManager::OnSdkNotice);
+    // The start ends where the service tells of it, which needs no main thread; the rest is handed over.
+    _sdkSubscription =
+        AdMediation::Get().Subscribe(Source::Sdk, [done = _initTask](const Notice&) { done.Complete(true); });
+    _sdkNotice = Listen(Source::Sdk, &AppLovinManager::OnSdkNotice);
     AdMediation::Get().SetUserId(Application::Device().id);
     AdMediation::Get().InitializeSdk();
     const Task<bool> started = _initTask.GetTask();
@@ -118,6 +122,7 @@ void AppLovinManager::OnSdkInitialized(bool isSuccessfullyInitialized) {
     Log::Info("PELKO :: AppLovinManager OnSdkInitializedEvent {}", Time::SinceStartup());
     _isInitiated = isSuccessfullyInitialized;
     _initTask.Complete(true);
+    _sdkNotice.Cancel();
     DelayLoadAds();
 }
 

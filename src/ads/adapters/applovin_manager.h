@@ -121,6 +121,7 @@ private:
     Format _interstitial;
     Format _rewarded;
     services::AdMediation::Subscription _sdkSubscription;
+    services::AdMediation::Subscription _sdkNotice;
     services::AdMediation::Subscription _bannerSubscription;
 
     // The staged start.

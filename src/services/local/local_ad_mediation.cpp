@@ -136,10 +136,6 @@ Task<> LocalAdMediation::Display(Source source, std::string adUnitId, std::strin
     const TestAdView view =
         ShowTestAd(rewarded, placement, [this, source, adUnitId, placement] { Close(source, adUnitId, placement); });
     _openAd = view.root;
-    const RealSeconds appearing(displaySeconds);
-    co_await appearing;
-    if (!view.root)
-        co_return;
     Raise(About(source, Event::Displayed, adUnitId, placement));
     Raise(About(source, Event::RevenuePaid, adUnitId, placement));
     if (!rewarded)
