@@ -2,6 +2,7 @@
 #include "core/threading/dispatcher.h"
 #include "engine/audio/audio.h"
 #include "engine/system/screen.h"
+#include "services/cross_promo.h"
 
 namespace Pelko {
 namespace {
@@ -100,8 +101,12 @@ bool AdvertisementManager::ShowInterstitial(IAdPermission& adPermission, Interst
     });
 }
 
-bool AdvertisementManager::ShowCrossPromo(const InterstitialCallback&) {
-    return false;
+bool AdvertisementManager::ShowCrossPromo(const InterstitialCallback& callback) {
+    const services::CrossPromo::Closed closed = [callback](bool, const std::string&) {
+        if (callback)
+            Dispatcher::InvokeAsync([callback] { callback(AdResult::Skipped); });
+    };
+    return services::CrossPromo::Get().ShowPopup(closed);
 }
 
 bool AdvertisementManager::ShowInterstitialAd(const InterstitialCallback& callback,

@@ -5,6 +5,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterFramework();
+    RegisterPrivacy();
     RegisterPrompts();
     RegisterGame();
 

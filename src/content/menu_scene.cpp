@@ -14,6 +14,7 @@ void BuildTray(Object& screen) {
     auto& row = tray.Add<StackLayout>();
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
+    ConsentButton(tray);
 }
 
 } // namespace
@@ -27,6 +28,7 @@ void BuildMenuScene(Object& scene) {
     // The menu plays nothing, so the switch only shows and stores the choice.
     SoundButton(scene, screen, {{-46, -46}, {62, 62}, Anchor::topRight}, nullptr);
     BuildTray(screen);
+    TagScreen(scene, "Main Menu");
 }
 
 } // namespace content

@@ -1,10 +1,11 @@
 #include "game/monetization.h"
 
+#include "rating/rate_manager.h"
+
 namespace Pelko::Monetization {
 
-// The rate prompt is not part of this build yet, and without it a request answers at once with nothing shown,
-// which is what this does.
-
-void TryToShowRate(int) {}
+void TryToShowRate(int currentLevel) {
+    RateManager::TryToShowRate(currentLevel);
+}
 
 } // namespace Pelko::Monetization

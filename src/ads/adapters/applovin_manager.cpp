@@ -1,6 +1,7 @@
 #include "ads/adapters/applovin_manager.h"
 
 #include "ads/advertisement_manager.h"
+#include "consent/cmp_manager.h"
 #include "core/threading/dispatcher.h"
 #include "core/util/debug.h"
 #include "performance/performance_monitor_manager.h"
@@ -103,7 +104,9 @@ Task<bool> AppLovinManager::Initialize(Ref<PelkoSettings> settings) {
 }
 
 void AppLovinManager::ConsentChanged() {
-    const bool consent = false;
+    // Without a consent hub to ask, nobody has consented.
+    const Ref<CMP::CMPManager>& hub = CMP::CMPManager::Instance();
+    const bool consent = hub && hub->IsConsentEnabledForVendor(consentVendor);
     Log::Info("AppLovinManager Consent : {}", consent ? "True" : "False");
     AdMediation::Get().SetHasUserConsent(consent);
     AdMediation::Get().SetDoNotSell(!consent);

@@ -59,8 +59,8 @@ public:
     Task<> LoadRewardedAd(int delay) { return LoadFullScreen(FullScreen::Rewarded, delay); }
 
     /// Reports a paid impression to the attribution and analytics services, bypassing the analytics hub.
-    void TrackAdRevenue(const AdInfo& adInfo);
-    void LogFacebookAdImpression(const AdInfo& adInfo);
+    static void TrackAdRevenue(const AdInfo& adInfo);
+    static void LogFacebookAdImpression(const AdInfo& adInfo);
 
     /// The lines that a full-screen format's notices write, and the service's name for the format.
     struct FormatTexts {
