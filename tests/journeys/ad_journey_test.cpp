@@ -1,5 +1,6 @@
 #include "ads/adapters/applovin_manager.h"
 #include "ads/advertisement_manager.h"
+#include "core/prefs/player_prefs.h"
 #include "engine/assets/json.h"
 #include "engine/system/preferences.h"
 #include "game/game_manager.h"
@@ -47,6 +48,18 @@ TEST_F(AdJourney, ARetryOntoALevelThatIsNoPrimeShowsAnInterstitialThatCountsAndR
     EXPECT_FALSE(IsActive("TestAd"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(Logged("PELKO ApplovinManager OnInterstitialRevenuePaidEvent"), SizeIs(1));
+    EXPECT_THAT(Calls("singular", "ReportAdRevenue"), Contains(Truly([](const Json& call) {
+                    return call["adType"] == "INTER" && call["adPlatform"] == "AppLovin";
+                })));
+    EXPECT_THAT(Calls("firebase", "LogEvent"), Contains(Json{{"name", "ad_impression"},
+                                                             {"parameters",
+                                                              {{"ad_platform", "AppLovin"},
+                                                               {"ad_source", "Local test network"},
+                                                               {"ad_unit_name", "dd-interstitial-android"},
+                                                               {"ad_format", "INTER"},
+                                                               {"value", 0.01},
+                                                               {"currency", "USD"}}}}));
+    EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("Analyticas_K3_Interstitials"), 1);
     Wait(AppLovinManager::reloadDelay / 1000.0 + 1);
     EXPECT_THAT(Calls("ads", "LoadInterstitial"), SizeIs(2));
 }
