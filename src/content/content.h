@@ -31,6 +31,8 @@ void RegisterPrompts();
 /// The menu tray's buttons for the daily wheel and for a mail to support.
 Object& DailyTrayButton(Object& tray);
 Object& SupportTrayButton(Object& tray);
+/// The advertising module and what its interstitials need.
+void RegisterAds();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
