@@ -5,6 +5,8 @@
 /// The mobile-game framework. It speaks the engine's words without a prefix.
 namespace Pelko {
 using namespace engine;
+// Declared here as well, so that the name stays unambiguous where another library's `Ref` is in view too.
+using engine::Ref;
 
 // Declared by name as well, so that another library's using-directive beside this one, as a test's, cannot make
 // them ambiguous.
