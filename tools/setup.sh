@@ -10,8 +10,11 @@ install_packages() {
     echo "Installing Debian packages: ${missing[*]}" >&2
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # Waits its turn when another install is under way.
+    local wait=(-o DPkg::Lock::Timeout=600)
+    "${as_root[@]}" apt-get "${wait[@]}" update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}" >&2
 }
 
 # How many compilers and tests run at once; JOBS=2 ./test leaves the machine to others.

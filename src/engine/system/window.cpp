@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,16 @@ Size FitDesktop(Size size) {
     return glm::round(Vec2(size) * std::min({fit.x, fit.y, 1.0f}));
 }
 
+// Left to itself, SDL tries one driver after another, and some of them complain aloud on the way.
+unsigned VideoOnTheDesktop() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("WAYLAND_DISPLAY"))
+        return SDL_INIT_VIDEO;
+    if (!std::getenv("DISPLAY"))
+        throw std::runtime_error("cannot open a window: there is no display (DISPLAY is not set)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return SDL_INIT_VIDEO;
+}
+
 // With no display SDL falls back on a driver that shows nothing, which only a player who asked for it wants.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -31,7 +42,7 @@ void RequireDisplay() {
 
 } // namespace
 
-Window::Window(const std::string& title, Size phoneSize) : _video(SDL_INIT_VIDEO, "open a window on a display") {
+Window::Window(const std::string& title, Size phoneSize) : _video(VideoOnTheDesktop(), "open a window on a display") {
     RequireDisplay();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

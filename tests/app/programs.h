@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/process.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The programs built beside the tests.
+std::filesystem::path BuiltProgram(std::string_view name);
+
+/// Whether a program can be found on the PATH.
+bool IsInstalled(std::string_view program);
+
+/// A folder of its own, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+
+    /// Writes a file, making its folder.
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+/// A copy of a program installed beside links to the real assets and devices, of which one file may be damaged
+/// or missing.
+class Installation {
+public:
+    explicit Installation(std::string_view program);
+
+    /// A path under the installation, such as "assets/app.json".
+    void Damage(const std::filesystem::path& file, std::string_view content);
+    void Remove(const std::filesystem::path& file);
+
+    std::filesystem::path Program() const { return _folder / "bin" / _program; }
+
+private:
+    /// Makes the path a real folder down to the file, with links to everything beside it.
+    void Unlink(const std::filesystem::path& file);
+
+    TemporaryFolder _folder;
+    std::string _program;
+};
