@@ -212,7 +212,7 @@ Animator& BuildCombo(Object& screen) {
 
 Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Object& screen = SafeCanvas(scene, "Hud", SortOrder::aboveBalls);
-    IconButton(screen, "HomeButton", "home", {{42, -46}, {58, 58}, Anchor::topLeft},
+    IconButton(screen, "HudHomeButton", "home", {{42, -46}, {58, 58}, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Home));
     IconButton(screen, "ReloadButton", "reload", {{108, -46}, {58, 58}, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Reload));

@@ -3,11 +3,12 @@
 #include "startup/pelko_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Pelko {
 
 float FPSLogger::minFPSHistory() const {
-    return _history.empty() ? 0 : std::ranges::min(_history, {}, &Sample::fps).fps;
+    return _history.empty() ? std::numeric_limits<float>::max() : std::ranges::min(_history, {}, &Sample::fps).fps;
 }
 
 void FPSLogger::OnUpdate() {

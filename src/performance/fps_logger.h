@@ -16,6 +16,7 @@ public:
 
     float currentFPS() const { return _history.empty() ? 0 : _history.back().fps; }
     float sumFPSHistory() const { return static_cast<float>(_sum); }
+    /// The largest float while the history is empty.
     float minFPSHistory() const;
 
     /// The step that runs every `logInterval`. It has no output yet.

@@ -68,13 +68,16 @@ Task<bool> PelkoManager::Initialize(Ref<PelkoSettings> settings) {
 }
 
 void PelkoManager::RecordBuildVersion() {
-    std::vector<int>& versions = *_gameBuildVersions = ParseBuildVersions(Stored::String(PlayerPrefBuildVersions));
-    if (std::ranges::count(versions, GetBuildVersion()) == 0) {
+    const std::string stored = Stored::String(PlayerPrefBuildVersions);
+    std::vector<int>& versions = *_gameBuildVersions = ParseBuildVersions(stored);
+    if (std::ranges::count(versions, GetBuildVersion()) == 0)
         versions.push_back(GetBuildVersion());
-        PlayerPrefs::SetString(PlayerPrefBuildVersions, fmt::to_string(fmt::join(versions, ",")));
-    }
+    // A history with pieces that are no version code is written back without them.
+    const std::string history = fmt::to_string(fmt::join(versions, ","));
+    if (history != stored)
+        PlayerPrefs::SetString(PlayerPrefBuildVersions, history);
     Log::Info("Pelko: Current GameBuildVersion {}", GetBuildVersion());
-    Log::Info("Pelko: All GameBuildVersions {}", fmt::join(versions, ","));
+    Log::Info("Pelko: All GameBuildVersions {}", history);
 }
 
 Task<> PelkoManager::CreateExtraPrefabs() {

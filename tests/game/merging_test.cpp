@@ -1,0 +1,119 @@
+#include "game/game_test.h"
+#include "game/plus_manager.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Ref;
+
+class Merging : public GameTest {
+protected:
+    void SetUp() override { LaunchToGame(); }
+
+    /// Two balls of a number that touch side by side on the floor, centred on x.
+    static Vec2 PutPair(int number, float x) {
+        Ball& left = PutOnFloor(number, x);
+        const float radius = RadiusOf(left);
+        left.Owner().SetWorldPosition({x - radius * 0.95f, floorY + radius});
+        PutOnFloor(number, x + radius * 0.95f);
+        return {x, floorY + radius};
+    }
+
+    /// Runs frames until no merge is waiting for its pass.
+    void Settle(int frames = 3) { Frames(frames); }
+};
+
+struct PairCase {
+    int number;
+    int points;
+};
+
+class MergingPairs : public Merging, public WithParamInterface<PairCase> {};
+
+TEST_P(MergingPairs, MakeTheNextNumberBetweenThemAndScoreItsPower) {
+    const auto [number, points] = GetParam();
+    const Vec2 middle = PutPair(number, 0.4f);
+    Settle();
+
+    ASSERT_THAT(NumbersInPlay(), ElementsAre(number * 2));
+    EXPECT_EQ(Round().score, points);
+    EXPECT_NEAR(BallsInPlay()[0]->Owner().WorldPosition().x, middle.x, 0.05f);
+    EXPECT_THAT(Logged(fmt::format("ballType {}", points)), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, MergingPairs,
+                         Values(PairCase{2, 1}, PairCase{8, 3}, PairCase{64, 6}, PairCase{1024, 10}),
+                         [](const auto& test) { return fmt::format("Of{}", test.param.number); });
+
+TEST_F(Merging, TwoPairsInOneStepEachMakeTheirOwnBallAtTheirOwnPointAndScore) {
+    const Vec2 left = PutPair(8, -1.8f);
+    const Vec2 right = PutPair(8, 1.8f);
+    Settle();
+
+    ASSERT_THAT(NumbersInPlay(), ElementsAre(16, 16));
+    std::vector<float> xs;
+    for (const Ref<Ball>& ball : BallsInPlay())
+        xs.push_back(ball->Owner().WorldPosition().x);
+    std::ranges::sort(xs);
+    EXPECT_NEAR(xs[0], left.x, 0.05f);
+    EXPECT_NEAR(xs[1], right.x, 0.05f);
+    EXPECT_EQ(Round().score, 6);
+}
+
+TEST_F(Merging, PairsOfDifferentNumbersInOneStepBothScore) {
+    PutPair(4, -1.8f);
+    PutPair(16, 1.6f);
+    Settle();
+
+    EXPECT_THAT(NumbersInPlay(), ElementsAre(8, 32));
+    EXPECT_EQ(Round().score, 2 + 4);
+}
+
+TEST_F(Merging, AThirdBallOfTheNumberStaysWhenAPairMerges) {
+    Ball& first = PutOnFloor(2, -0.25f);
+    PutOnFloor(2, 0.25f);
+    Put(2, {0, floorY + 0.7f});
+    Settle();
+
+    EXPECT_EQ(Round().score, 1);
+    EXPECT_THAT(NumbersInPlay(), UnorderedElementsAre(2, 4));
+    EXPECT_FALSE(first.IsAlive() && !first.willDestroy);
+}
+
+TEST_F(Merging, TwoWinningBallsScoreOnceEndTheRoundAndMakeNoBall) {
+    PutPair(2048, 0);
+    Settle();
+
+    EXPECT_THAT(NumbersInPlay(), IsEmpty());
+    EXPECT_EQ(Round().score, 11);
+    EXPECT_TRUE(IsActive("WinPanel"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Merging, BigNumbersPlayTheCombo) {
+    const Ref<Animator> combo = PlusManager::Instance()->progressAnimator;
+    PutPair(64, 0);
+    Settle();
+    EXPECT_NE(combo->CurrentState(), PlusManager::comboState);
+
+    PutPair(128, 0);
+    Settle();
+    EXPECT_EQ(combo->CurrentState(), PlusManager::comboState);
+}
+
+TEST_F(Merging, AboveTheZoneAKnockFromABallTurnsBothRedButTheFrameDoesNot) {
+    Ball& upper = Put(4, {0, 12});
+    Frames(30);
+    Ball& lower = Put(8, upper.Owner().WorldPosition() - Vec2(0, 1.2f));
+    Ball& byWall = Put(4, {3.0f, 10});
+    Drive().Until([&] { return !upper.isFalling && !byWall.isFalling; }, "the knocks");
+
+    const Color red{1, 0, 0, 1};
+    EXPECT_EQ(upper.ballImage->color, red);
+    EXPECT_EQ(lower.ballImage->color, red);
+    EXPECT_TRUE(upper.collisionBlinkActive || upper.ballImage->sprite == upper.eyesClosedImage);
+    EXPECT_EQ(byWall.ballImage->color, Color::White());
+}
+
+} // namespace

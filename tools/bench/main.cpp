@@ -1,0 +1,198 @@
+#include "bench/bare.h"
+#include "bench/measures.h"
+#include "bench/round.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <map>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t pileSeed = 11;
+/// Two seconds of a falling, jostling pile: the lose timer, which needs 2.5, never ends the round.
+constexpr int framesOfPile = 120;
+constexpr int ballsDrawn = 50;
+constexpr int warmingRetries = 50, retries = 200;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Keeps each benchmark's time for an iteration, in milliseconds, beside the usual console table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> milliseconds;
+};
+
+void BareSteps(benchmark::State& state) {
+    const Pile pile = Pile::Make(static_cast<int>(state.range(0)), pileSeed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BareWorld world(pile);
+        state.ResumeTiming();
+        for (int frame = 0; frame < framesOfPile; ++frame)
+            world.Advance(1.0 / 60);
+    }
+}
+
+void GameFrames(benchmark::State& state) {
+    Round round(false);
+    const Pile pile = Pile::Make(static_cast<int>(state.range(0)), pileSeed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        round.Place(pile);
+        state.ResumeTiming();
+        for (int frame = 0; frame < framesOfPile; ++frame)
+            round.Frame();
+    }
+}
+
+void BareDrawing(benchmark::State& state) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    {
+        BareScreen screen(540, 960);
+        const Pile pile = Pile::Make(ballsDrawn, pileSeed);
+        for (auto _ : state)
+            screen.Draw(pile);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameDrawing(benchmark::State& state) {
+    Round round(true);
+    round.Place(Pile::Make(ballsDrawn, pileSeed));
+    for (auto _ : state)
+        round.Frame();
+}
+
+std::vector<double> BareLaunch() {
+    const Clock::time_point start = Clock::now();
+    SDL_Init(SDL_INIT_VIDEO);
+    const BareWindow window;
+    return {SecondsSince(start) * 1000, ResidentMegabytes()};
+}
+
+/// Until the first ball is held, on the real clock and at the app's own pace.
+std::vector<double> GameLaunch() {
+    const Clock::time_point start = Clock::now();
+    Round round(true, Round::Clock::Real);
+    return {SecondsSince(start) * 1000, ResidentMegabytes()};
+}
+
+std::vector<double> RetriesAndMemory() {
+    Round round(true);
+    int slowest = 0;
+    // By then each background and each loop has been loaded, and is kept for the next round that picks it.
+    for (int retry = 0; retry < warmingRetries; ++retry)
+        slowest = std::max(slowest, round.LoseAndRetry());
+    const double before = ResidentMegabytes();
+    for (int retry = 0; retry < retries; ++retry)
+        slowest = std::max(slowest, round.LoseAndRetry());
+    return {static_cast<double>(slowest), before, ResidentMegabytes()};
+}
+
+std::vector<double> QuietFrameAllocations() {
+    Round round(false);
+    round.Place(Pile::Make(20, pileSeed));
+    // Lets the pile come to rest, and whatever the round has started go by.
+    for (int frame = 0; frame < 600; ++frame)
+        round.Frame();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const AllocationCount count;
+        round.Frame();
+        most = std::max(most, count.Count());
+    }
+    return {static_cast<double>(most)};
+}
+
+struct Row {
+    std::string figure, floor, mustReach;
+    double ours, measuredFloor, ratio;
+    bool holds;
+};
+
+void Print(const std::vector<Row>& rows) {
+    fmt::print("\n| figure | ours | floor | ratio | must reach | holds |\n|---|---|---|---|---|---|\n");
+    for (const Row& row : rows)
+        fmt::print("| {} | {:.3g} | {} {:.3g} | {:.2f} | {} | {} |\n", row.figure, row.ours, row.floor,
+                   row.measuredFloor, row.ratio, row.mustReach, row.holds ? "yes" : "NO");
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) try {
+    using namespace bench;
+    benchmark::Initialize(&argc, argv);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        fmt::print(stderr, "doubledrop-bench: needs a display to draw in; without one, run it as xvfb-run -a {}\n",
+                   argv[0]);
+        return EXIT_FAILURE;
+    }
+    // Frames are timed as drawn, not as the screen's refresh would let them through; both sides alike.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // What needs a fresh process comes first, before this one has opened anything.
+    const std::vector<double> bare = InChild(BareLaunch);
+    const std::vector<double> game = InChild(GameLaunch);
+    const std::vector<double> retry = InChild(RetriesAndMemory);
+    const std::vector<double> quiet = InChild(QuietFrameAllocations);
+
+    for (const int balls : {60, 240}) {
+        benchmark::RegisterBenchmark("bare Box2D pile", BareSteps)
+            ->Arg(balls)
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("game pile", GameFrames)
+            ->Arg(balls)
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("bare SDL frame", BareDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("game frame", GameDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const auto time = [&](const std::string& name) { return collector.milliseconds.at(name); };
+
+    std::vector<Row> rows;
+    const auto ratioRow = [&](std::string figure, std::string floor, double ours, double measured, double limit) {
+        rows.push_back({std::move(figure), std::move(floor), fmt::format("at most {} x", limit), ours, measured,
+                        ours / measured, ours / measured <= limit});
+    };
+    const double ratio60 = time("game pile60") / time("bare Box2D pile60");
+    ratioRow("frame without drawing, 60 moving balls (ms for 2 s)", "bare Box2D", time("game pile60"),
+             time("bare Box2D pile60"), 2);
+    const double ratio240 = time("game pile240") / time("bare Box2D pile240");
+    rows.push_back({"the same, 240 moving balls (ms for 2 s)", "bare Box2D",
+                    fmt::format("ratio at most {:.2f}", ratio60), time("game pile240"), time("bare Box2D pile240"),
+                    ratio240, ratio240 <= ratio60});
+    ratioRow("whole frame in a window (ms)", "bare SDL", time("game frame"), time("bare SDL frame"), 1.5);
+    ratioRow("launch to first held ball (ms)", "bare SDL window", game[0], bare[0], 4);
+    rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
+                    "60 Hz frames", "at most 3", retry[0], 1, retry[0], retry[0] <= 3});
+    rows.push_back({"allocations in a quiet frame (most in 60)", "none", "0", quiet[0], 0, 0, quiet[0] == 0});
+    rows.push_back({"resident memory (MB)", "bare SDL window", "at most 60 MB more", game[1], bare[1],
+                    game[1] / bare[1], game[1] - bare[1] <= 60});
+    rows.push_back({fmt::format("resident memory after {} more retries (MB)", retries),
+                    fmt::format("after {}", warmingRetries), "flat (within 5 MB)", retry[2], retry[1],
+                    retry[2] / retry[1], retry[2] - retry[1] <= 5});
+    Print(rows);
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "doubledrop-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,105 @@
+#include "bench/round.h"
+
+#include "app/command_line.h"
+#include "game/ball.h"
+#include "game/ball_spawner.h"
+#include "game/game_manager.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+namespace bench {
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path NewDataFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "doubledrop-bench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw IoError("cannot create " + pattern);
+    return pattern;
+}
+
+bool IsHoldingBall() {
+    const Ref<Pelko::BallSpawner> spawner = Scenes::FindFirst<Pelko::BallSpawner>();
+    return spawner && spawner->ballOnSpawner;
+}
+
+/// As the game's own loop runs frames, sleeping between them.
+void RunUntilHolding(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    Clock::time_point previous = Clock::now(), due = previous;
+    while (!IsHoldingBall()) {
+        if (Application::IsQuitting())
+            throw std::runtime_error("the game quit before it held a ball");
+        const Clock::time_point now = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        due = std::max(due + frame, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace
+
+Round::Round(bool windowed, Clock clock) : _dataFolder(NewDataFolder()) {
+    app::LaunchOptions options;
+    options.installFolder = app::FindInstallFolder();
+    options.dataFolder = _dataFolder;
+    options.seed = 7;
+    // Only what went wrong interrupts the tables.
+    options.logSink = [](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error || level == LogLevel::Exception)
+            fmt::print(stderr, "{}\n", line);
+    };
+    if (clock == Clock::Simulated)
+        options.simulatedStart = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
+    else
+        options.servicePace = services::Courier::Pace::Concurrent;
+    _app.emplace(options);
+    Engine& engine = _app->GetEngine();
+    if (windowed)
+        engine.OpenWindow(*Sprite::Load("icon"));
+    _driver.emplace(engine);
+    if (clock == Clock::Real) {
+        RunUntilHolding(engine);
+        return;
+    }
+    _driver->Frames();
+    _driver->UntilScene("Game");
+    _driver->Until(IsHoldingBall, "a ball on the spawner");
+}
+
+Round::~Round() {
+    _driver.reset();
+    _app.reset();
+    std::filesystem::remove_all(_dataFolder);
+}
+
+void Round::Place(const Pile& pile) {
+    // A new round, so that no lose timer runs on from the last pile.
+    LoseAndRetry();
+    for (const Pile::Ball& ball : pile.balls) {
+        const Ref<Template> shape = Resources::Load<Template>(std::to_string(2 << ball.rank));
+        Object& made = shape->Instantiate(nullptr, [&](Object& object) { object.SetWorldPose({ball.x, ball.y}, 0); });
+        auto& component = *made.Get<Pelko::Ball>();
+        component.thisBallNo = "bench";
+        component.StartFall();
+    }
+    Frame();
+}
+
+int Round::LoseAndRetry() {
+    Pelko::GameManager::Instance()->Lose();
+    _driver->UntilObject("RetryButton");
+    _driver->Tap("RetryButton");
+    int frames = 0;
+    for (; !IsHoldingBall(); ++frames)
+        Frame();
+    return frames;
+}
+
+} // namespace bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/app.h"
+#include "bench/pile.h"
+#include "drive/driver.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace bench {
+
+/// The shipped game, launched to a round on a fresh data folder, with every module that the settings switch on.
+class Round {
+public:
+    enum class Clock {
+        /// Deterministic, and as fast as the machine goes.
+        Simulated,
+        /// Frames at the app's own pace, as a player sees them.
+        Real
+    };
+
+    /// With a window it draws each frame; without one it draws nothing.
+    explicit Round(bool windowed, Clock clock = Clock::Simulated);
+    ~Round();
+
+    /// Starts a new round and drops the pile into it. Its balls never merge, so that it stays the pile that the bare
+    /// floors step.
+    void Place(const Pile& pile);
+    void Frame() { _app->GetEngine().RunFrame(1.0 / 60); }
+    drive::Driver& Drive() { return *_driver; }
+
+    /// Loses the round and retries it; answers the frames from the retry until a ball is held again.
+    int LoseAndRetry();
+
+private:
+    std::filesystem::path _dataFolder;
+    std::optional<app::App> _app;
+    std::optional<drive::Driver> _driver;
+};
+
+} // namespace bench
