@@ -5,6 +5,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterFramework();
+    RegisterPrompts();
     RegisterGame();
 
     // The boot loader and the menu know the first two by their index.

@@ -18,6 +18,8 @@ template <class Module> void RegisterModule(std::string_view name) {
 }
 
 void RegisterFramework();
+/// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
+void RegisterPrompts();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

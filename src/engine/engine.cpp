@@ -70,7 +70,7 @@ void Engine::FinishFrame() {
     _scheduler.DropAbandoned();
     _scenes.FreeDestroyed();
     _input.EndFrame();
-    Preferences::Save();
+    _preferences.SaveChanges();
 }
 
 void Engine::ReadWindow() {

@@ -34,10 +34,9 @@ Task<> BootLoader::Boot() {
 Task<> BootLoader::CheckForUpdate() {
     if (!m_UpdateManagerPrefab)
         co_return;
-    const auto updateManager =
-        RestrictedBehaviour::InstantiateFromPrefab<UpdateManager>(m_UpdateManagerPrefab, Owner());
-    if (updateManager)
-        co_await updateManager->Init(PelkoSettings::Load());
+    m_UpdateManagerInstance = RestrictedBehaviour::InstantiateFromPrefab<UpdateManager>(m_UpdateManagerPrefab, Owner());
+    if (m_UpdateManagerInstance)
+        co_await m_UpdateManagerInstance->Init(PelkoSettings::Load());
     else
         Log::Error("No se ha podido instanciar el UpdateManager desde el prefab.");
 }

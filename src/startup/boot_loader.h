@@ -7,6 +7,8 @@
 
 namespace Pelko {
 
+class UpdateManager;
+
 /// The app's entry, in the scene at index 0: checks for an update, opens the store and loads the logo scene.
 /// Six fingers on the screen meanwhile keep the engine log on for the run.
 class BootLoader final : public Component {
@@ -19,6 +21,8 @@ public:
     Signal<> m_OnProgressFinished;
     Signal<std::string_view> m_OnStatusUpdated;
     Ref<Template> m_UpdateManagerPrefab;
+    /// Empty without a template, or once the logo scene has replaced this one.
+    Ref<UpdateManager> m_UpdateManagerInstance;
 
 private:
     void OnCreate() override;

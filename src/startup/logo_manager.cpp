@@ -33,12 +33,12 @@ Task<> LogoManager::Run() {
 Task<bool> LogoManager::StartFramework() {
     if (!m_PelkoManagerPrefab)
         co_return true;
-    const auto manager = RestrictedBehaviour::InstantiateFromPrefab<PelkoManager>(m_PelkoManagerPrefab, nullptr);
-    if (!manager) {
+    m_PelkoManagerInstance = RestrictedBehaviour::InstantiateFromPrefab<PelkoManager>(m_PelkoManagerPrefab, nullptr);
+    if (!m_PelkoManagerInstance) {
         Log::Error("No se ha podido instanciar el CMPManager desde el prefab.");
         co_return true;
     }
-    co_return co_await manager->Init(settings());
+    co_return co_await m_PelkoManagerInstance->Init(settings());
 }
 
 Task<> LogoManager::LoadGameScene() {

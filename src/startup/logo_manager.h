@@ -6,12 +6,16 @@
 
 namespace Pelko {
 
+class PelkoManager;
+
 /// Drives the logo scene: starts the framework while the logo shows, and then loads the first game scene.
 /// With the framework already running, as after the menu's play button, it goes straight on to that scene.
 class LogoManager final : public LogoView {
 public:
     Ref<Animator> logoAnimator;
     Ref<Template> m_PelkoManagerPrefab;
+    /// The framework manager that this scene created, which outlives it.
+    Ref<PelkoManager> m_PelkoManagerInstance;
 
     static const Ref<PelkoSettings>& settings() { return m_settings; }
     static const std::string& sceneToLoad() { return settings()->sceneToLoad; }

@@ -55,7 +55,7 @@ void LogoSceneManager::TermsOfServiceDialogClosed() {
 void LogoSceneManager::LoadScene() {
     if (_yaLanzado || sceneToLoad().empty())
         return;
-    MessageManager::main()->PostNotification(MessageID::TrackBase, nullptr);
+    MessageManager::Post(MessageID::TrackBase, nullptr);
     Scenes::Load(sceneToLoad());
     _yaLanzado = true;
 }

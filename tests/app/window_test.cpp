@@ -54,12 +54,18 @@ protected:
 };
 
 TEST_F(GameWindow, OpensWithItsTitleFitsTheDesktopAndQuitsOnASignal) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    const struct {
+        int signal;
+        bool hasSoundCard;
+    } cases[] = {{SIGTERM, true}, {SIGINT, false}};
+    for (const auto [signal, hasSoundCard] : cases) {
         // The desktop's own libraries (D-Bus, the GL driver) keep some memory to the end of the process, which a
         // leak check of a sanitized build would count against the game.
-        Process game(BuiltProgram("doubledrop"),
-                     {.arguments = {"--data-dir", data.Path().string()},
-                      .environment = {{"DISPLAY", displayName}, {"ASAN_OPTIONS", "detect_leaks=0"}}});
+        Process::Options options{.arguments = {"--data-dir", data.Path().string()},
+                                 .environment = {{"DISPLAY", displayName}, {"ASAN_OPTIONS", "detect_leaks=0"}}};
+        if (!hasSoundCard)
+            options.environment["SDL_AUDIODRIVER"] = "none";
+        Process game(BuiltProgram("doubledrop"), options);
         const std::string window = Ask({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Double Drop$"});
         ASSERT_THAT(window, Not(IsEmpty()));
         const std::string id = window.substr(0, window.find('\n'));
@@ -81,5 +87,8 @@ TEST_F(GameWindow, OpensWithItsTitleFitsTheDesktopAndQuitsOnASignal) {
         EXPECT_EQ(outcome.exitCode, 0) << strsignal(signal) << '\n' << outcome.errors;
         EXPECT_EQ(outcome.signal, 0) << "The game was ended by " << strsignal(signal);
         EXPECT_THAT(outcome.errors, Not(AnyOf(HasSubstr("[error]"), HasSubstr("[exception]"))));
+        if (!hasSoundCard) {
+            EXPECT_THAT(outcome.errors, HasSubstr("Playing without sound"));
+        }
     }
 }

@@ -127,3 +127,14 @@ TEST_F(HitTesting, AButtonThatIsHiddenOrDestroyedWhileHeldIsNotClicked) {
         canvas.DestroyNow();
     }
 }
+
+TEST_F(HitTesting, ButtonsWorkWhileTimeStandsStill) {
+    Object& canvas = Object::Create("Canvas");
+    MakeCanvas(canvas, 0);
+    bool clicked = false;
+    Object& element = Element(canvas, "Retry", {.position = {0, 0}, .size = {200, 100}});
+    MakeButton(element, [&] { clicked = true; });
+    Time::SetScale(0);
+    Tap("Retry");
+    EXPECT_TRUE(clicked);
+}

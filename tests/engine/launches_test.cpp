@@ -73,3 +73,28 @@ TEST_F(Launches, SetADamagedPreferencesFileAsideAndStartAfresh) {
         EXPECT_EQ(ReadJsonFile(file), Json::parse(R"({"fresh": 1})"));
     }
 }
+
+TEST_F(Launches, TryAFailedSaveOfThePreferencesAgainAtTheNextChangeAndAtTheQuit) {
+    for (const bool changeAgain : {true, false}) {
+        *Files::beforeStep = [](Files::Step step) {
+            if (step == Files::Step::Flush)
+                throw IoError("No space left on device");
+        };
+        Preferences::SetInt("level", 3);
+        Frames(3);
+        EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("No space left on device")))
+            << "A full disk is not tried again each frame.";
+
+        *Files::beforeStep = nullptr;
+        if (changeAgain) {
+            Preferences::SetInt("best", 40);
+            Frames();
+        }
+        EXPECT_EQ(Files::Exists(dataFolder / "prefs.json"), changeAgain);
+        LaunchEmpty();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        Quit();
+        std::filesystem::remove(dataFolder / "prefs.json");
+        LaunchEmpty();
+    }
+}

@@ -65,28 +65,42 @@ void Preferences::Set(std::string_view key, Entry value) {
     if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
         throw std::invalid_argument("A preference must be a finite number.");
     const auto [entry, isNew] = _table.try_emplace(std::string(key));
-    _changed |= isNew || entry->second != value;
+    if (isNew || entry->second != value)
+        _changed = _unsaved = true;
     entry->second = std::move(value);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    Self()._changed |= Self()._table.erase(std::string(key)) > 0;
+    Preferences& self = Self();
+    if (self._table.erase(std::string(key)) > 0)
+        self._changed = self._unsaved = true;
 }
 
 void Preferences::DeleteAll() {
-    Self()._table.clear();
-    Self()._changed = true;
+    Preferences& self = Self();
+    self._table.clear();
+    self._changed = self._unsaved = true;
 }
 
 void Preferences::Save() {
-    Preferences& self = Self();
-    if (!std::exchange(self._changed, false))
+    Self().Write();
+}
+
+void Preferences::SaveChanges() {
+    if (_changed)
+        Write();
+}
+
+void Preferences::Write() {
+    _changed = false;
+    if (!_unsaved)
         return;
     Json json = Json::object();
-    for (const auto& [key, entry] : self._table)
+    for (const auto& [key, entry] : _table)
         std::visit([&, &name = key](const auto& value) { json[name] = value; }, entry);
     try {
-        Files::Write(self._file, JsonText(json, 2) + '\n');
+        Files::Write(_file, JsonText(json, 2) + '\n');
+        _unsaved = false;
     } catch (const IoError& error) {
         Log::Error("The preferences were not saved: {}", error.what());
     }

@@ -33,15 +33,21 @@ public:
     static void DeleteAll();
     static const Table& All() { return Self()._table; }
 
-    /// Writes any change now. A failure is logged, and the next change tries again.
+    /// Writes what is not yet saved, now. A failure is logged.
     static void Save();
+
+    /// At the end of each frame. After a failure, only the next change, or `Save`, tries again.
+    void SaveChanges();
 
 private:
     void Set(std::string_view key, Entry value);
+    void Write();
 
     std::filesystem::path _file;
     Table _table;
+    /// Since the last attempt to save, and since the last save.
     bool _changed = false;
+    bool _unsaved = false;
 };
 
 } // namespace engine

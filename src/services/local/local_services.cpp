@@ -1,6 +1,9 @@
 #include "services/local/local_services.h"
 
+#include "services/local/local_cross_promo.h"
+#include "services/local/local_notifications.h"
 #include "services/local/local_platform.h"
+#include "services/local/local_review.h"
 
 namespace services {
 namespace {
@@ -16,6 +19,9 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalLinkOpener>(surroundings);
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
+    Install<LocalInAppReview>(surroundings);
+    Install<LocalNotificationCenter>(surroundings);
+    Install<LocalCrossPromo>(surroundings);
 }
 
 } // namespace services

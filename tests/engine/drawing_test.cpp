@@ -1,0 +1,88 @@
+#include "engine/probe.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/elements.h"
+
+// What the cameras and canvases put on the screen.
+
+namespace {
+
+constexpr Color red = Color::Hex(0xD03030), blue = Color::Hex(0x3050D0), green = Color::Hex(0x30B050);
+
+MATCHER_P(LooksLike, colour, "") {
+    const Color pixel = arg;
+    return std::abs(pixel.r - colour.r) < 0.02f && std::abs(pixel.g - colour.g) < 0.02f &&
+           std::abs(pixel.b - colour.b) < 0.02f;
+}
+
+Camera& MakeCamera(std::string name, int order, Color clear) {
+    const auto build = [&](Object& object) {
+        auto& camera = object.Add<Camera>();
+        camera.order = order;
+        camera.clearColor = clear;
+    };
+    return *Template::Build(std::move(name), nullptr, build).Get<Camera>();
+}
+
+/// A white square of one world unit, on a layer.
+SpriteRenderer& MakeSquare(int layer) {
+    const auto build = [&](Object& object) {
+        object.layer = layer;
+        auto& renderer = object.Add<SpriteRenderer>();
+        renderer.sprite = Sprite::Load("ui/rounded");
+        renderer.size = Vec2(1);
+    };
+    return *Template::Build("Square", nullptr, build).Get<SpriteRenderer>();
+}
+
+} // namespace
+
+class Drawing : public EngineTest {
+protected:
+    Color Centre() {
+        const Bitmap screen = Drive().Screenshot();
+        return screen.At(screen.Pixels().x / 2, screen.Pixels().y / 2);
+    }
+};
+
+TEST_F(Drawing, ACameraShowsOnlyTheLayersOfItsMask) {
+    Camera& camera = MakeCamera("Camera", 0, blue);
+    MakeSquare(3).color = red;
+    EXPECT_THAT(Centre(), LooksLike(red));
+    camera.cullingMask = allLayers & ~MaskOf(3);
+    EXPECT_THAT(Centre(), LooksLike(blue));
+}
+
+TEST_F(Drawing, ACameraDrawsIntoItsTextureAndLosingItDrawsOverThePictureWithoutWipingIt) {
+    MakeCamera("Main", 0, blue).cullingMask = MaskOf(0);
+    Camera& overlay = MakeCamera("Overlay", 1, green);
+    overlay.cullingMask = MaskOf(5);
+    RenderTexture texture({.size = {64, 64}});
+    overlay.targetTexture = texture;
+    Object& canvas = Object::Create("Canvas");
+    MakeCanvas(canvas, 0);
+    Object& shown = Element(canvas, "Shown", {.position = {0, 0}, .size = {100, 100}});
+    shown.Add<RawImage>().texture = texture;
+    EXPECT_THAT(Centre(), LooksLike(green)) << "The canvas shows what the overlay camera drew.";
+
+    shown.SetActive(false);
+    EXPECT_THAT(Centre(), LooksLike(blue)) << "The texture is not on the screen by itself.";
+
+    overlay.targetTexture = nullptr;
+    EXPECT_THAT(Centre(), LooksLike(blue)) << "Without its texture the overlay keeps the main camera's picture.";
+    MakeSquare(5).color = red;
+    EXPECT_THAT(Centre(), LooksLike(red));
+}
+
+TEST_F(Drawing, CanvasesCoverTheCamerasInTheirSortOrder) {
+    MakeCamera("Camera", 0, blue);
+    for (const auto& [name, order, colour] : {std::tuple{"Upper", 2, red}, std::tuple{"Lower", 1, green}}) {
+        Object& canvas = Object::Create(name);
+        MakeCanvas(canvas, order);
+        Solid(Element(canvas, "Panel", {.position = {0, 0}, .size = {100, 100}}), colour);
+    }
+    EXPECT_THAT(Centre(), LooksLike(red));
+    Scenes::Find("Upper")->Get<Canvas>()->sortingOrder = 0;
+    EXPECT_THAT(Centre(), LooksLike(green));
+    Scenes::Find("Lower")->Add<CanvasGroup>().alpha = 0;
+    EXPECT_THAT(Centre(), LooksLike(red));
+}
