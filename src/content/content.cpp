@@ -5,6 +5,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterFramework();
+    RegisterPrivacy();
     RegisterPrompts();
     RegisterGame();
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     Scenes::Register("Logo", BuildLogoScene);
     Scenes::Register("Game", BuildGameScene);
     Scenes::Register("Menu", BuildMenuScene);
+    Scenes::Register("Panels", BuildPanelsScene);
 }
 
 } // namespace content

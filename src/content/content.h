@@ -2,6 +2,7 @@
 
 #include "core/pelko.h"
 
+#include <string>
 #include <string_view>
 
 /// The scenes and object templates: the only place where components are wired together.
@@ -18,6 +19,13 @@ template <class Module> void RegisterModule(std::string_view name) {
 }
 
 void RegisterFramework();
+/// The consent and analytics modules, and the channels between them.
+void RegisterPrivacy();
+
+/// The tray button that reopens the consent options, shown only where consent is required.
+Object& ConsentButton(Object& tray);
+/// Reports the screen to analytics when the scene starts.
+void TagScreen(Object& scene, std::string screenName);
 /// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
 void RegisterPrompts();
 
@@ -25,5 +33,6 @@ void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
 void BuildGameScene(Object& scene);
 void BuildMenuScene(Object& scene);
+void BuildPanelsScene(Object& scene);
 
 } // namespace content

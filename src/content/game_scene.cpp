@@ -249,9 +249,9 @@ Object& BuildEndPanel(Object& scene, std::string name, std::string title, std::s
     Caption(Element(card, "BestCaption", {{90, 10}, {150, 28}}), "Best", 22, Palette::softInk);
     result.bestText = Label(Element(card, "BestValue", {{90, -26}, {150, 48}}), "0", 40, Palette::ink);
     result.bestText->bold = true;
-    Object& record = Element(card, "NewBest", {{0, 204}, {170, 40}});
+    Object& record = Element(card, "NewBest", {{90, -74}, {150, 34}});
     Picture(record, "ui/chip", Palette::gold);
-    Heading(Cover(record, "Label", {10, 4}), "New best!", 20, Palette::ink);
+    Heading(Cover(record, "Label", {10, 4}), "New best!", 18, Palette::ink);
     result.newBest = record;
 
     panel.SetActive(false);
@@ -275,7 +275,8 @@ BallSpawner& BuildSpawner(Object& scene) {
     spawner.SetLocalPosition({0, spawnerY});
     auto& body = spawner.Add<Body>();
     body.type = Body::Type::Kinematic;
-    spawner.Add<DragMouseMove>();
+    // Quick enough that the spawner stays under the finger, and never past it in one step.
+    spawner.Add<DragMouseMove>().moveSpeed = 360;
     auto& bounds = spawner.Add<StayInside>();
     auto& balls = spawner.Add<BallSpawner>();
     bounds.ballspawner = balls;
@@ -303,10 +304,10 @@ void BuildCreditsScreen(Object& scene, SoundDisable& sound) {
     Object& screen = scene.AddChild("CreditsScreen");
     MakeCanvas(screen, SortOrder::dialog);
     CatchPointer(Scrim(screen));
-    Object& card = Card(screen, "Credits", {420, 440});
-    Picture(Element(card, "Logo", {{0, 96}, {250, 110}}), "logo/game");
-    Caption(Element(card, "Made", {{0, -20}, {340, 60}}), "Made with love by the Double Drop team", 22);
-    Caption(Element(card, "Parts", {{0, -84}, {340, 60}}), "Code, pictures and music are all our own.", 18,
+    Object& card = Card(screen, "Credits", {420, 380});
+    Picture(Element(card, "Logo", {{0, 70}, {250, 110}}), "logo/game");
+    Caption(Element(card, "Made", {{0, -40}, {340, 60}}), "Made with love by the Double Drop team", 22);
+    Caption(Element(card, "Parts", {{0, -104}, {340, 50}}), "Code, pictures and music are all our own.", 18,
             Palette::softInk);
     CloseButton(card, "CloseCreditsButton", Bind(sound, &SoundDisable::CloseCreditsScreen));
     sound.creditsScreen = screen;
@@ -376,6 +377,7 @@ void BuildGameScene(Object& scene) {
     overlay.MainCamera = cameras.main;
     overlay.ballsCamera = cameras.balls;
     overlay.overlayCanvas = round.overlayCanvas = BuildOverlay(scene);
+    TagScreen(scene, "Game");
 }
 
 } // namespace content

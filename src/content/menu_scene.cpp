@@ -1,6 +1,7 @@
 #include "content/content.h"
 #include "content/game_content.h"
 #include "content/widgets.h"
+#include "core/util/small_components.h"
 #include "engine/ui/layout.h"
 #include "game/menu_manager.h"
 
@@ -14,6 +15,8 @@ void BuildTray(Object& screen) {
     auto& row = tray.Add<StackLayout>();
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
+    ConsentButton(tray);
+    TrayButton(tray, "PanelsButton", "wrench", "Tests", [] { Scenes::Load("Panels"); }).Add<DebugOnlyObject>();
 }
 
 } // namespace
@@ -27,6 +30,7 @@ void BuildMenuScene(Object& scene) {
     // The menu plays nothing, so the switch only shows and stores the choice.
     SoundButton(scene, screen, {{-46, -46}, {62, 62}, Anchor::topRight}, nullptr);
     BuildTray(screen);
+    TagScreen(scene, "Main Menu");
 }
 
 } // namespace content

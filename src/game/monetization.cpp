@@ -1,9 +1,11 @@
 #include "game/monetization.h"
 
+#include "rating/rate_manager.h"
+
 namespace Pelko::Monetization {
 
-// Advertising and the rate prompt are not part of this build yet, and without them each request answers at once
-// with nothing shown, which is what these do.
+// Advertising is not part of this build yet, and without it each request answers at once with nothing shown, which
+// is what these do.
 
 void ShowBanner() {}
 
@@ -11,6 +13,8 @@ void HideBanner() {}
 
 void ShowInterstitial(int) {}
 
-void TryToShowRate(int) {}
+void TryToShowRate(int currentLevel) {
+    RateManager::TryToShowRate(currentLevel);
+}
 
 } // namespace Pelko::Monetization

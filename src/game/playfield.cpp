@@ -7,14 +7,20 @@ namespace Pelko {
 void FitPlayfield::OnUpdate() {
     const float aspect = Screen::Extent().x / Screen::Extent().y;
     const float halfHeight = HalfHeightFor(halfExtent, aspect);
-    for (const Ref<Camera>& camera : cameras)
-        if (camera)
-            camera->orthographicSize = halfHeight;
+    // On a taller screen the container sits lower, nearer the thumb, and the spare height goes mostly below it.
+    const float lift = -(halfHeight - halfExtent.y) / 3;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera)
+            continue;
+        camera->orthographicSize = halfHeight;
+        camera->Owner().SetWorldPosition({0, lift});
+    }
     if (!background || !background->sprite)
         return;
     const Vec2 view = Vec2(aspect, 1) * (2 * halfHeight);
     const Vec2 shape = background->sprite->NaturalSize();
     background->size = shape * std::max(view.x / shape.x, view.y / shape.y);
+    background->Owner().SetWorldPosition({0, lift});
 }
 
 } // namespace Pelko

@@ -9,7 +9,7 @@
 namespace Pelko {
 
 /// Keeps the container in view on any shape of screen: the cameras show at least the playfield's width and height,
-/// and the background covers whatever else the screen shows.
+/// and the background covers whatever else the screen shows. The cameras and the background are moved to fit.
 class FitPlayfield final : public Component {
 public:
     /// Half the playfield that must show, in world units: a 9:16 screen at a half-height of 6.4.

@@ -59,12 +59,20 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
 }
 
 TEST_F(Programs, WithoutADisplayTheGameSaysSoAndFails) {
-    const Outcome outcome =
-        Process::Run(BuiltProgram("doubledrop"), {.arguments = {"--data-dir", dataFolder},
-                                                  .environment = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}}});
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.errors,
-                EndsWith("doubledrop: cannot open a window: there is no display (DISPLAY is not set)\n"));
+    const struct {
+        std::optional<std::string> display;
+        std::string_view complaint;
+    } cases[] = {
+        {std::nullopt, "doubledrop: cannot open a window: there is no display (DISPLAY is not set)\n"},
+        {":65000", "doubledrop: cannot open a window on the display :65000: "},
+    };
+    for (const auto& [display, complaint] : cases) {
+        const Outcome outcome = Process::Run(
+            BuiltProgram("doubledrop"), {.arguments = {"--data-dir", dataFolder}, .environment = OnDisplay(display)});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.errors, StartsWith(complaint));
+        EXPECT_EQ(LineCount(outcome.errors), 1u) << outcome.errors;
+    }
 }
 
 TEST_F(Programs, ABadAssetOrDeviceFileEndsTheRunWithOneLineNamingTheFile) {

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,9 @@ LeaderboardServer::LeaderboardServer() {
     if (_port <= 0)
         throw std::runtime_error("cannot listen on loopback");
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // A stop that comes before the server is listening is lost, and the join after it would wait for ever.
+    while (!_server.is_running())
+        std::this_thread::yield();
 }
 
 LeaderboardServer::~LeaderboardServer() {

@@ -1,6 +1,7 @@
 #include "core/messaging/message_manager.h"
 #include "core/prefs/player_prefs.h"
 #include "engine/system/preferences.h"
+#include "game/game_manager.h"
 #include "rating/rate_manager.h"
 #include "startup/pelko_manager.h"
 #include "support/app_test.h"
@@ -167,6 +168,24 @@ TEST_F(RateJourney, StaysUsableAcrossTheReloadThatFollowsARetry) {
     TapThrough({"RATEOK", "CLOSERATE"});
     EXPECT_FALSE(RateManager::Instance()->isOpened());
     EXPECT_THAT(events, ElementsAre("Rate_Good_experience"));
+}
+
+TEST_F(RateJourney, OpensWhenARetryAfterALossReachesTheShippedLevel) {
+    for (const int level : {3, 5}) {
+        LaunchToGame();
+        Preferences::SetInt("CurretLevel", level);
+        Scenes::Load("Game");
+        Frames(2);
+        GameManager::Instance()->Lose();
+        Frames();
+        Tap("RetryButton");
+        Drive().UntilScene("Game");
+        Wait(0.5);
+        EXPECT_EQ(IsActive("RateDialog(Clone)"), level + 2 >= 7) << "from level " << level;
+    }
+    TapThrough({"RATEKO", "CLOSERATE"});
+    EXPECT_THAT(events, ElementsAre("Rate_Bad_experience"));
+    EXPECT_EQ(PlayerPrefs::GetInt("RateManager::closeTimes"), 1);
 }
 
 TEST_F(RateJourney, CountsAsClosedOnceItsDialogIsDestroyedInAnyWay) {

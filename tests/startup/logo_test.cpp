@@ -33,9 +33,9 @@ TEST_F(Logo, SwitchesTheLogOnWhenTheSettingsAskAndTheBootLeftItOff) {
 TEST_F(Logo, HoldsTheGameSceneUntilItHasLoaded) {
     LaunchToGame();
     // The first line comes before the settings switch the log back on.
-    EXPECT_THAT(Logged("PELKO :: Startup "), ElementsAre(StartsWith("PELKO :: Startup Scene StartLoad "),
-                                                         StartsWith("PELKO :: Startup LogoManager Scene Loaded "),
-                                                         StartsWith("PELKO :: Startup LogoManager Scene Activated ")));
+    EXPECT_THAT(Logged("Scene "), ElementsAre(StartsWith("PELKO :: Startup Scene StartLoad "),
+                                              StartsWith("PELKO :: Startup LogoManager Scene Loaded "),
+                                              StartsWith("PELKO :: Startup LogoManager Scene Activated ")));
     EXPECT_EQ(LogoManager::sceneToLoad(), "Game");
 }
 

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <dlfcn.h>
 #include <map>
 
 namespace engine {
@@ -21,6 +22,37 @@ constexpr int channelCount = 12;
 int VolumeOf(const AudioSource& source) {
     return source.mute ? 0 : static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * masterGain * MIX_MAX_VOLUME);
 }
+
+/// ALSA reports each step of a vain search for a sound card on the standard error. While this lives, it keeps
+/// quiet, and our own line says what became of the sound.
+class QuietAlsa {
+public:
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (_library)
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        if (_setHandler)
+            _setHandler(Ignore);
+    }
+
+    ~QuietAlsa() {
+        if (_setHandler)
+            _setHandler(nullptr);
+        if (_library)
+            dlclose(_library);
+    }
+
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* _library;
+    SetHandler _setHandler = nullptr;
+};
 
 } // namespace
 
@@ -114,6 +146,7 @@ Audio::~Audio() = default;
 
 void Audio::OpenSoundCard() {
     try {
+        const QuietAlsa quiet;
         _mixer = std::make_unique<Mixer>();
     } catch (const std::runtime_error& error) {
         Log::Info("Playing without sound ({})", error.what());

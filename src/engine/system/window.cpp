@@ -33,6 +33,11 @@ unsigned VideoOnTheDesktop() {
     return SDL_INIT_VIDEO;
 }
 
+std::string DisplayAction() {
+    const char* display = std::getenv("DISPLAY");
+    return display ? fmt::format("open a window on the display {}", display) : "open a window";
+}
+
 // With no display SDL falls back on a driver that shows nothing, which only a player who asked for it wants.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -42,7 +47,7 @@ void RequireDisplay() {
 
 } // namespace
 
-Window::Window(const std::string& title, Size phoneSize) : _video(VideoOnTheDesktop(), "open a window on a display") {
+Window::Window(const std::string& title, Size phoneSize) : _video(VideoOnTheDesktop(), DisplayAction()) {
     RequireDisplay();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,5 +1,7 @@
 #include "services/local/local_services.h"
 
+#include "services/local/local_analytics.h"
+#include "services/local/local_consent.h"
 #include "services/local/local_cross_promo.h"
 #include "services/local/local_notifications.h"
 #include "services/local/local_platform.h"
@@ -22,6 +24,14 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalInAppReview>(surroundings);
     Install<LocalNotificationCenter>(surroundings);
     Install<LocalCrossPromo>(surroundings);
+    Install<LocalFacebookSdk>(surroundings);
+    Install<LocalFirebaseAnalytics>(surroundings);
+    Install<LocalSingularSdk>(surroundings);
+
+    auto preferences =
+        std::make_shared<LocalApplicationPreferences>(Application::Facts().dataFolder / "shared_prefs.json");
+    ApplicationPreferences::Install(preferences);
+    ConsentPlatform::Install(std::make_shared<LocalConsentPlatform>(surroundings, preferences));
 }
 
 } // namespace services
