@@ -4,6 +4,7 @@
 #include "debugpanels/generic_testing.h"
 #include "debugpanels/rate_testing.h"
 #include "engine/ui/layout.h"
+#include "rating/store_review.h"
 
 #include <array>
 #include <vector>
@@ -101,6 +102,17 @@ void BuildTabs(Object& screen, const std::vector<std::pair<std::string, Ref<Obje
     select(0);
 }
 
+/// The components that only these panels show, in a row above where the banner goes.
+void BuildComponents(Object& screen) {
+    Object& row = Element(screen, "Components", {{0, 150}, {pageWidth, 72}, Anchor::bottom});
+    auto& layout = row.Add<StackLayout>();
+    layout.direction = StackLayout::Direction::LeftToRight;
+    layout.spacing = 40;
+
+    Object& crossPromo = TrayButton(row, "CrosspromoButton", "games", "More games");
+    crossPromo.Get<Button>()->clicked.Add(Bind(crossPromo.Add<CrosspromoButton>(), &CrosspromoButton::buttonAction));
+}
+
 } // namespace
 
 void BuildPanelsScene(Object& scene) {
@@ -129,6 +141,7 @@ void BuildPanelsScene(Object& scene) {
     generic.buttonPrefab = &buttonTemplate;
     Note(*generic.ButtonContainer, "Buttons that code adds at run time appear here.");
 
+    BuildComponents(screen);
     BuildTabs(screen, {{"Rate", &rate.Owner()}, {"Cloud", &cloud.Owner()}, {"Generic", &generic.Owner()}});
 }
 

@@ -84,4 +84,16 @@ TEST_F(Panels, GenericPanelLabelsAndWiresTheButtonsItIsGiven) {
     EXPECT_FALSE(Application::IsDeveloperConsoleEnabled());
 }
 
+TEST_F(Panels, TheCrossPromotionButtonOpensThePopupWhenTheRateSettingsAllowIt) {
+    device["crossPromo"]["shows"] = true;
+    for (const bool allowed : {false, true}) {
+        settings["rateSettings"]["activateCrosspromo"] = allowed;
+        OpenPanels();
+        Tap("CrosspromoButton");
+        Frames(3);
+        EXPECT_THAT(Calls("crossPromo", "ShowPopup"), SizeIs(allowed ? 1 : 0)) << allowed;
+        EXPECT_EQ(IsActive("CrossPromoPopup"), allowed) << allowed;
+    }
+}
+
 } // namespace
