@@ -38,6 +38,7 @@ TEST_F(AdPanel, EachButtonLogsAndAsksTheModule) {
     const std::vector<Case> cases{
         {"TestInterstitial", {"AdTest TestInterstitial", "AdTest InterstitialCallback Result : Shown"}, "TestAd"},
         {"TestRewarded", {"AdTest TestRewarded"}, "TestAd"},
+        {"AdButton", {"AdTest TestRewarded"}, "TestAd"},
         {"TestShowBanner", {"AdTest TestShowBanner"}, "TestBanner"},
         {"TestLoadInterstitial", {"AdTest TestLoadInterstitial"}, ""},
         {"TestLoadBanner", {"AdTest TestLoadBanner"}, ""},
