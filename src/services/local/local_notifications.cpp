@@ -1,6 +1,5 @@
 #include "services/local/local_notifications.h"
 
-#include "engine/async/waits.h"
 #include "engine/system/preferences.h"
 #include "services/local/sheet.h"
 
@@ -72,17 +71,14 @@ std::shared_ptr<LocalNotifications::PermissionRequest> LocalNotificationCenter::
     Record("RequestPermission");
     auto request = std::make_shared<Request>();
     const Status status = UserPermissionToPost();
-    if (status == Status::NotRequested)
+    if (status == Status::NotRequested) {
         ShowPrompt(request);
-    else
-        AnswerLater(request, status);
+    } else {
+        // Settled already, as on a phone that needs no prompt: the request knows its answer from the start.
+        RecordAnswer(status);
+        request->status = status;
+    }
     return request;
-}
-
-Task<> LocalNotificationCenter::AnswerLater(std::shared_ptr<Request> request, PermissionStatus status) {
-    co_await NextFrame();
-    RecordAnswer(status);
-    request->status = status;
 }
 
 void LocalNotificationCenter::ShowPrompt(const std::shared_ptr<Request>& request) {
