@@ -213,8 +213,9 @@ void BuildPointer(Object& card) {
 
 void BuildReveal(Object& card, DailyWheel& wheel) {
     Object& panel = Element(card, "Reveal", {{0, wheelY}, {260, 250}});
+    // The rays shine from behind the prize's card, which hides the wheel under it.
     Picture(Element(panel, "Rays", {{}, {420, 420}}), "ui/rays", Palette::gold.WithAlpha(0.9f));
-    Picture(panel, "ui/panel");
+    Picture(Cover(panel, "Card"), "ui/panel");
     Heading(Element(panel, "Title", {{0, -34}, {220, 36}, Anchor::top}), "You won!", 28, Palette::coral);
     wheel.rewardImage = Picture(Element(panel, "Prize", {{0, 4}, {110, 110}}), "wheel/coin");
     wheel.rewardImage->preserveAspect = true;

@@ -90,7 +90,7 @@ void LocalNotificationCenter::ShowPrompt(const std::shared_ptr<Request>& request
     ShowSheet({.name = "PermissionPrompt",
                .icon = "icons/bell",
                .title = fmt::format("Allow {} to send you notifications?", Application::Facts().productName),
-               .body = "It reminds you when the game misses you.",
+               .body = "A nudge now and then to come back.",
                .choices = {{"PermissionAllow", "Allow", [=] { answer(Status::Allowed); }},
                            {"PermissionDeny", "Don't allow", [=] { answer(Status::Denied); }}}});
 }
