@@ -13,11 +13,18 @@ namespace {
 
 constexpr float stepSeconds = 0.02f;
 constexpr float cameraHalfHeight = 6.4f;
+// As the game's balls and container are made, and as a dropped ball falls.
+constexpr float friction = 0.25f, restitution = 0.1f, fallingDamping = 0.8f;
+constexpr float wallThickness = 1, wallHeight = 40;
 
-void AddWall(b2Body& ground, b2Vec2 from, b2Vec2 to) {
-    b2EdgeShape edge;
-    edge.SetTwoSided(from, to);
-    ground.CreateFixture(&edge, 0);
+void AddWall(b2Body& ground, b2Vec2 lowerLeft, b2Vec2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(size.x / 2, size.y / 2, lowerLeft + 0.5f * size, 0);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.friction = friction;
+    fixture.restitution = restitution;
+    ground.CreateFixture(&fixture);
 }
 
 template <class T> T* Checked(T* handle, const char* what) {
@@ -48,22 +55,26 @@ SDL_Renderer* NewRenderer(SDL_Window& window) {
 BareWorld::BareWorld(const Pile& pile) : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     b2BodyDef groundDef;
     b2Body& ground = *_world->CreateBody(&groundDef);
-    AddWall(ground, {-Pile::wallX, Pile::floorY}, {Pile::wallX, Pile::floorY});
-    AddWall(ground, {-Pile::wallX, Pile::floorY}, {-Pile::wallX, 40});
-    AddWall(ground, {Pile::wallX, Pile::floorY}, {Pile::wallX, 40});
+    const float outside = Pile::wallX + wallThickness, below = Pile::floorY - wallThickness;
+    AddWall(ground, {-outside, below}, {2 * outside, wallThickness});
+    AddWall(ground, {-outside, below}, {wallThickness, wallHeight + wallThickness});
+    AddWall(ground, {Pile::wallX, below}, {wallThickness, wallHeight + wallThickness});
     for (const Pile::Ball& ball : pile.balls) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position = {ball.x, ball.y};
+        def.angularDamping = fallingDamping;
         b2CircleShape circle;
         circle.m_radius = ball.radius;
         b2FixtureDef fixture;
         fixture.shape = &circle;
         // Mass in proportion to the radius.
         fixture.density = 1 / (std::numbers::pi_v<float> * ball.radius);
-        fixture.friction = 0.25f;
-        fixture.restitution = 0.1f;
-        _world->CreateBody(&def)->CreateFixture(&fixture);
+        fixture.friction = friction;
+        fixture.restitution = restitution;
+        b2Body& body = *_world->CreateBody(&def);
+        body.CreateFixture(&fixture);
+        body.ApplyAngularImpulse(ball.spin, true);
     }
 }
 

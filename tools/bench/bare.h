@@ -12,7 +12,7 @@ struct SDL_Window;
 
 namespace bench {
 
-/// The pile in a container on Box2D alone, stepped as the engine steps it.
+/// The pile in the game's container on Box2D alone, stepped as the engine steps it.
 class BareWorld {
 public:
     explicit BareWorld(const Pile& pile);
