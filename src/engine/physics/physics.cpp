@@ -99,9 +99,15 @@ private:
         b2AABB box = a.GetAABB(0);
         box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
-        return b2TestOverlap(box, b.GetAABB(0)) &&
-               b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
-                             b.GetBody()->GetTransform());
+        if (!b2TestOverlap(box, b.GetAABB(0)))
+            return false;
+        const b2Transform& placeA = a.GetBody()->GetTransform();
+        const b2Transform& placeB = b.GetBody()->GetTransform();
+        // A ball whose centre lies in a zone is in it: the common case, spared the distance search.
+        if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_circle &&
+            a.TestPoint(b2Mul(placeB, static_cast<const b2CircleShape*>(b.GetShape())->m_p)))
+            return true;
+        return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, placeA, placeB);
     }
 
     static Body* BodyOf(b2Fixture* fixture) {
