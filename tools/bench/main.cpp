@@ -21,17 +21,20 @@ constexpr std::uint32_t pileSeed = 11;
 constexpr int framesOfPile = 120;
 constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
+constexpr int pileRepetitions = 7;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// Keeps each benchmark's time for an iteration, in milliseconds, beside the usual console table.
+/// Keeps each benchmark's time for an iteration, in milliseconds, beside the usual console table: of a benchmark
+/// that repeats, the median of its repetitions.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1)
+                milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -63,7 +66,7 @@ void GameFrames(benchmark::State& state) {
 
 /// The size of the game's window, which the desktop may have made smaller than the phone's: the bare frame draws as
 /// many pixels.
-engine::Size drawnPixels{540, 960};
+engine::Size drawnPixels;
 
 void BareDrawing(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -79,7 +82,6 @@ void BareDrawing(benchmark::State& state) {
 void GameDrawing(benchmark::State& state) {
     Round round(true);
     round.Place(Pile::Make(ballsDrawn, pileSeed));
-    drawnPixels = engine::Screen::Pixels();
     for (auto _ : state)
         round.Frame();
 }
@@ -107,7 +109,9 @@ std::vector<double> RetriesAndMemory() {
     const double before = ResidentMegabytes();
     for (int retry = 0; retry < retries; ++retry)
         slowest = std::max(slowest, round.LoseAndRetry());
-    return {static_cast<double>(slowest), before, ResidentMegabytes()};
+    const engine::Size window = engine::Screen::Pixels();
+    return {static_cast<double>(slowest), before, ResidentMegabytes(), static_cast<double>(window.x),
+            static_cast<double>(window.y)};
 }
 
 std::vector<double> QuietFrameAllocations() {
@@ -143,7 +147,12 @@ void Print(const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) try {
     using namespace bench;
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the two sides in turns, unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         fmt::print(stderr, "doubledrop-bench: needs a display to draw in; without one, run it as xvfb-run -a {}\n",
                    argv[0]);
@@ -156,20 +165,26 @@ int main(int argc, char** argv) try {
     const std::vector<double> game = InChild(GameLaunch);
     const std::vector<double> retry = InChild(RetriesAndMemory);
     const std::vector<double> quiet = InChild(QuietFrameAllocations);
+    drawnPixels = {static_cast<int>(retry[3]), static_cast<int>(retry[4])};
 
+    // On a busy machine a pile's time wanders from run to run: each side is the median of repetitions, which the
+    // flag below takes in turns with the other side's.
     for (const int balls : {60, 240}) {
         benchmark::RegisterBenchmark("bare Box2D pile", BareSteps)
             ->Arg(balls)
             ->Iterations(10)
+            ->Repetitions(pileRepetitions)
+            ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("game pile", GameFrames)
             ->Arg(balls)
             ->Iterations(10)
+            ->Repetitions(pileRepetitions)
+            ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
     }
-    // The game's frame first, so that the bare one knows the size of its window.
-    benchmark::RegisterBenchmark("game frame", GameDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("bare SDL frame", BareDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("game frame", GameDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const auto time = [&](const std::string& name) { return collector.milliseconds.at(name); };
