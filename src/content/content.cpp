@@ -14,6 +14,7 @@ void RegisterContent() {
     Scenes::Register("Logo", BuildLogoScene);
     Scenes::Register("Game", BuildGameScene);
     Scenes::Register("Menu", BuildMenuScene);
+    Scenes::Register("Panels", BuildPanelsScene);
 }
 
 } // namespace content

@@ -33,5 +33,6 @@ void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
 void BuildGameScene(Object& scene);
 void BuildMenuScene(Object& scene);
+void BuildPanelsScene(Object& scene);
 
 } // namespace content

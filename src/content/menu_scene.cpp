@@ -1,6 +1,7 @@
 #include "content/content.h"
 #include "content/game_content.h"
 #include "content/widgets.h"
+#include "core/util/small_components.h"
 #include "engine/ui/layout.h"
 #include "game/menu_manager.h"
 
@@ -15,6 +16,7 @@ void BuildTray(Object& screen) {
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
     ConsentButton(tray);
+    TrayButton(tray, "PanelsButton", "wrench", "Tests", [] { Scenes::Load("Panels"); }).Add<DebugOnlyObject>();
 }
 
 } // namespace

@@ -13,7 +13,7 @@ void BootLoader::OnCreate() {
 }
 
 void BootLoader::OnUpdate() {
-    _activateLog |= Input::Touches().size() == 6;
+    activateLog |= Input::Touches().size() == 6;
 }
 
 Task<> BootLoader::Boot() {
@@ -43,8 +43,8 @@ Task<> BootLoader::CheckForUpdate() {
 
 void BootLoader::SceneHandle_Completed() {
     m_OnStatusUpdated("Preparing game...");
-    Log::Info("DEBUG ACTIVADO = {}", BoolText(_activateLog));
-    Log::SetEnabled(_activateLog);
+    Log::Info("DEBUG ACTIVADO = {}", BoolText(activateLog));
+    Log::SetEnabled(activateLog);
     try {
         m_OnStatusUpdated("Ready!");
         m_OnProgressFinished();

@@ -23,6 +23,8 @@ public:
     Ref<Template> m_UpdateManagerPrefab;
     /// Empty without a template, or once the logo scene has replaced this one.
     Ref<UpdateManager> m_UpdateManagerInstance;
+    /// Set by the six fingers; decides whether the engine log stays on after the boot.
+    bool activateLog = false;
 
 private:
     void OnCreate() override;
@@ -32,8 +34,6 @@ private:
     Task<> Boot();
     Task<> CheckForUpdate();
     void SceneHandle_Completed();
-
-    bool _activateLog = false;
 };
 
 } // namespace Pelko

@@ -67,9 +67,8 @@ TEST_F(Programs, WithoutADisplayTheGameSaysSoAndFails) {
         {":65000", "doubledrop: cannot open a window on the display :65000: "},
     };
     for (const auto& [display, complaint] : cases) {
-        const Outcome outcome =
-            Process::Run(BuiltProgram("doubledrop"), {.arguments = {"--data-dir", dataFolder},
-                                                      .environment = {{"DISPLAY", display}, {"WAYLAND_DISPLAY", {}}}});
+        const Outcome outcome = Process::Run(
+            BuiltProgram("doubledrop"), {.arguments = {"--data-dir", dataFolder}, .environment = OnDisplay(display)});
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.errors, StartsWith(complaint));
         EXPECT_EQ(LineCount(outcome.errors), 1u) << outcome.errors;

@@ -12,6 +12,10 @@ fs::path BuiltProgram(std::string_view name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
+std::map<std::string, std::optional<std::string>> OnDisplay(std::optional<std::string> display) {
+    return {{"DISPLAY", std::move(display)}, {"WAYLAND_DISPLAY", std::nullopt}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
+
 bool IsInstalled(std::string_view program) {
     const char* path = std::getenv("PATH");
     for (std::string_view rest = path ? path : ""; !rest.empty();) {

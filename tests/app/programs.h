@@ -9,6 +9,11 @@
 /// The programs built beside the tests.
 std::filesystem::path BuiltProgram(std::string_view name);
 
+/// The environment of a game that opens its window on this X display, or finds none. The desktop's own libraries
+/// (D-Bus, the GL driver) keep some memory to the end of the process, which the leak check of a sanitized build
+/// would count against the game.
+std::map<std::string, std::optional<std::string>> OnDisplay(std::optional<std::string> display);
+
 /// Whether a program can be found on the PATH.
 bool IsInstalled(std::string_view program);
 

@@ -59,10 +59,8 @@ TEST_F(GameWindow, OpensWithItsTitleFitsTheDesktopAndQuitsOnASignal) {
         bool hasSoundCard;
     } cases[] = {{SIGTERM, true}, {SIGINT, false}};
     for (const auto [signal, hasSoundCard] : cases) {
-        // The desktop's own libraries (D-Bus, the GL driver) keep some memory to the end of the process, which a
-        // leak check of a sanitized build would count against the game.
         Process::Options options{.arguments = {"--data-dir", data.Path().string()},
-                                 .environment = {{"DISPLAY", displayName}, {"ASAN_OPTIONS", "detect_leaks=0"}}};
+                                 .environment = OnDisplay(displayName)};
         if (!hasSoundCard)
             options.environment["SDL_AUDIODRIVER"] = "none";
         Process game(BuiltProgram("doubledrop"), options);

@@ -134,7 +134,6 @@ TEST_F(FrameworkManager, SavesAtQuitEvenWithoutADispatcher) {
     EXPECT_NEAR(PlayerPrefs::GetFloat("PELKO_GameTime"), played, 1e-3);
     EXPECT_EQ(PlayerPrefs::GetInt("PELKO_numAppLaunch"), 1);
     EXPECT_TRUE(PlayerPrefs::HasKey("PELKO_InstallDate"));
-    TakeExceptions();
 }
 
 TEST_F(FrameworkManager, StaysTheOnlyOneAndCreatesTheExtraTemplatesUnderItself) {

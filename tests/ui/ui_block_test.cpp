@@ -1,4 +1,5 @@
 #include "engine/physics/overlap_shape.h"
+#include "engine/ui/elements.h"
 #include "support/app_test.h"
 #include "ui/ui_block.h"
 
@@ -39,6 +40,29 @@ TEST_F(InputBlock, WithoutADialogOrATouchLayerLogsAndChangesNothing) {
     Block().blockUiPopup(dialog);
     EXPECT_EQ(dialog.ChildCount(), 1U);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(complaint));
+}
+
+TEST_F(InputBlock, SwallowsEveryTapWhileOn) {
+    int taps = 0;
+    Object& canvas = Object::Create("ProbeCanvas");
+    MakeCanvas(canvas, 100);
+    MakeButton(Element(canvas, "Probe", {{0, 0}, {120, 120}, Anchor::bottomLeft}), [&taps] { ++taps; });
+    Frames();
+    Tap("Probe");
+    Block().BlockUi({}, false);
+    Frames();
+    Tap("Probe");
+    Block().UnblockUi();
+    Frames(2);
+    Tap("Probe");
+    EXPECT_EQ(taps, 2);
+
+    // A dialog's own layer shields what lies behind it in the same way.
+    Object& dialog = Template::Load("UpdateDialog")->Instantiate();
+    Block().blockUiPopup(dialog);
+    Frames();
+    Tap("Probe");
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(InputBlock, StopsTimeOnlyWhenAskedButAlwaysStartsItAgain) {

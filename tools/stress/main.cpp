@@ -1,4 +1,5 @@
 #include "stress/kills.h"
+#include "stress/monkey.h"
 #include "stress/mutate.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
     mutateCommand.add_option("--jobs", mutate.jobs, "How many launches at once")->check(CLI::PositiveNumber);
     mutateCommand.add_option("--case", mutate.only, "Runs one case alone and says what it did");
 
+    stress::MonkeyOptions monkey;
+    CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Plays carelessly on a troubled phone for hours");
+    monkeyCommand.add_option("--hours", monkey.hours, "Simulated hours of play")->check(CLI::PositiveNumber);
+    monkeyCommand.add_option("--seed", monkey.seed, "The random seed");
+
     std::uint32_t workerSeed = 0;
     int workerFirst = 0, workerEnd = 0;
     CLI::App& workerCommand = *parser.add_subcommand("mutate-worker", "")->group("");
@@ -52,6 +58,8 @@ int main(int argc, char** argv) {
             return stress::RunKills(Self(), kills) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         if (mutateCommand)
             return stress::RunMutations(Self(), mutate) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (monkeyCommand)
+            return stress::RunMonkey(monkey) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         if (workerCommand)
             return stress::MutateWorker(workerSeed, workerFirst, workerEnd, false);
         return stress::SaveForever(dataFolder, firstGeneration);

@@ -1,10 +1,18 @@
 #include "services/local/local_analytics.h"
 
 #include "engine/async/waits.h"
+#include "engine/system/application.h"
 
 namespace services {
 void LocalFacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
     Record("Init");
+    // The ad revenue road may start the SDK from an ad service's thread, where no frame can be awaited.
+    if (!Application::IsMainThread()) {
+        _isInitialized = true;
+        if (onInitComplete)
+            onInitComplete();
+        return;
+    }
     Start(std::move(onInitComplete));
 }
 

@@ -2,13 +2,16 @@
 
 #include "engine/assets/json.h"
 #include "engine/async/waits.h"
+#include "engine/render/sprite.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
+#include "services/link_opener.h"
 #include "services/local/sheet.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace services {
 namespace {
@@ -38,6 +41,82 @@ void AddPurposes(Object& room) {
         label.alignment = {0, 0.5f};
         y -= 46;
     }
+}
+
+constexpr std::string_view stateNames[] = {"Unknown", "No", "Yes"};
+constexpr std::string_view termsKey = "ConsentDialogs.TermsOfService";
+
+std::string StateKey(std::string_view identifier) {
+    return fmt::format("ConsentDialogs.{}", identifier);
+}
+
+/// Lays the rows out from the top of the room, which grows to hold them.
+class Column {
+public:
+    explicit Column(Object& room) : _room(room), _width(room.GetRect()->sizeDelta.x) {}
+
+    Object& Add(std::string name, float height, float gap = 6) {
+        Object& row = Element(_room, std::move(name), {{0, -(_height + height / 2)}, {_width, height}, Anchor::top});
+        _height += height + gap;
+        _room.GetRect()->sizeDelta.y = _height;
+        return row;
+    }
+
+    /// A row just tall enough for its text.
+    Text& AddText(std::string name, std::string text, float fontSize, Color color, bool bold = false) {
+        Object& row = Add(std::move(name), 0);
+        Text& label = Label(row, std::move(text), fontSize, color);
+        label.bold = bold;
+        label.alignment = {0, 0.5f};
+        const float height = label.PreferredSize(_width).y;
+        row.GetRect()->sizeDelta.y = height;
+        row.GetRect()->anchoredPosition.y -= height / 2;
+        Space(height);
+        return label;
+    }
+
+    void Space(float height) {
+        _height += height;
+        _room.GetRect()->sizeDelta.y = _height;
+    }
+
+    float Width() const { return _width; }
+
+private:
+    Object& _room;
+    float _width;
+    float _height = 0;
+};
+
+/// Text in the accent colour that opens its link.
+void AddLink(Column& column, std::string label, std::function<void()> open) {
+    Object& row = column.Add("Link", 28, 2);
+    Label(row, std::move(label), 16, SystemLook::accent);
+    MakeButton(row, std::move(open));
+}
+
+void AddToggle(Column& column, const ConsentDialogs::ToggleSection& section, std::shared_ptr<bool> value) {
+    column.Space(8);
+    Object& heading = column.Add(section.identifier, 34);
+    Text& title =
+        Label(Element(heading, "Title", {{-30, 0}, {column.Width() - 60, 34}}), section.title, 19, SystemLook::night);
+    title.bold = true;
+    title.alignment = {0, 0.5f};
+    Object& toggle = Element(heading, "Toggle", {{-28, 0}, {56, 32}, Anchor::right});
+    Image& picture = Picture(toggle, *value ? "ui/toggle_on" : "ui/toggle_off");
+    MakeButton(toggle, Bind(picture, [&picture, value] {
+                   *value = !*value;
+                   picture.sprite = Sprite::Load(*value ? "ui/toggle_on" : "ui/toggle_off");
+               }));
+    column.AddText("Description", section.description, 15, SystemLook::slate);
+}
+
+void AddButton(Column& column, const ConsentDialogs::ButtonSection& section) {
+    column.Space(14);
+    column.AddText("Title", section.title, 19, SystemLook::night, true);
+    column.AddText("Description", section.description, 15, SystemLook::slate);
+    SystemButton(column.Add("Section", 44), {"SectionButton", section.buttonLabel, section.onClick},
+                 {{}, {column.Width(), 44}}, false);
 }
 
 } // namespace
@@ -154,6 +233,96 @@ Task<> LocalConsentPlatform::ShowForm(Form form, Completion onDismissed) {
                       [this, onDismissed] { Choose(false, onDismissed); }}};
     Record("ShowForm", {{"form", sheet.name}});
     ShowSheet(sheet);
+}
+
+void LocalConsentDialogs::Show(const TermsOfServiceDialog& dialog, std::function<void()> onClosed) {
+    Record("ShowTermsOfService");
+    const auto close = [this, onClosed](bool accepts) {
+        Record("CloseTermsOfService", {{"accepts", accepts}});
+        if (accepts)
+            Store(termsKey, ConsentState::Yes);
+        if (onClosed)
+            onClosed();
+    };
+    Sheet sheet;
+    sheet.name = "TermsDialog";
+    sheet.icon = "icons/shield";
+    sheet.title = "Before you play";
+    sheet.body = fmt::format("Please read and accept the Terms of Service and the Privacy Policy of {}.",
+                             Application::Facts().productName);
+    sheet.extraHeight = 0;
+    sheet.extra = [this, dialog](Object& room) {
+        Column column(room);
+        AddLink(column, "Terms of Service", [this, link = dialog.termsOfServiceLink] { OpenLink(link); });
+        AddLink(column, "Privacy Policy", [this, link = dialog.privacyPolicyLink] { OpenLink(link); });
+    };
+    sheet.choices = {{"TermsAccept", "Accept", [close] { close(true); }},
+                     {"TermsClose", "Not now", [close] { close(false); }}};
+    ShowSheet(sheet);
+}
+
+Task<> LocalConsentDialogs::ShowAndWait(ConsentDialog dialog) {
+    Record("ShowConsentDialog");
+    std::vector<std::pair<std::string, std::shared_ptr<bool>>> toggles;
+    for (const auto& section : dialog.sections)
+        if (const auto* toggle = std::get_if<ToggleSection>(&section))
+            toggles.emplace_back(toggle->identifier, std::make_shared<bool>(toggle->initialValue));
+
+    const CompletionSource<> closed;
+    Sheet sheet;
+    sheet.name = "ConsentDialog";
+    sheet.icon = "icons/shield";
+    sheet.title = "Privacy settings";
+    sheet.body = "Choose how your data may be used. You can change this at any time.";
+    sheet.extra = [this, &dialog, &toggles](Object& room) {
+        Column column(room);
+        std::size_t next = 0;
+        for (const auto& section : dialog.sections) {
+            if (const auto* toggle = std::get_if<ToggleSection>(&section))
+                AddToggle(column, *toggle, toggles[next++].second);
+            else
+                AddButton(column, std::get<ButtonSection>(section));
+        }
+        column.Space(8);
+        for (const std::string& link : dialog.privacyPolicyLinks)
+            AddLink(column, link, [this, link] { OpenLink(link); });
+    };
+    sheet.choices = {{"ConsentDialogSave", "Save", [this, toggles, closed] {
+                          for (const auto& [identifier, value] : toggles)
+                              SetConsentState(identifier, *value ? ConsentState::Yes : ConsentState::No);
+                          closed.Complete();
+                      }}};
+    ShowSheet(sheet);
+    co_await closed.GetTask();
+}
+
+ConsentDialogs::ConsentState LocalConsentDialogs::GetConsentState(std::string_view identifier) const {
+    return StateUnder(StateKey(identifier));
+}
+
+void LocalConsentDialogs::SetConsentState(std::string_view identifier, ConsentState state) {
+    Record("SetConsentState", {{"identifier", identifier}, {"state", stateNames[static_cast<int>(state)]}});
+    Store(StateKey(identifier), state);
+}
+
+ConsentDialogs::ConsentState LocalConsentDialogs::GetTermsOfServiceState() const {
+    return StateUnder(termsKey);
+}
+
+ConsentDialogs::ConsentState LocalConsentDialogs::StateUnder(std::string_view key) const {
+    const std::optional<std::string> stored = _preferences->GetString(key);
+    for (int state = 0; state < 3; ++state)
+        if (stored == stateNames[state])
+            return static_cast<ConsentState>(state);
+    return ConsentState::Unknown;
+}
+
+void LocalConsentDialogs::Store(std::string_view key, ConsentState state) {
+    _preferences->SetStrings({{std::string(key), std::string(stateNames[static_cast<int>(state)])}});
+}
+
+void LocalConsentDialogs::OpenLink(const std::string& link) const {
+    LinkOpener::Get().Open(link);
 }
 
 void LocalConsentPlatform::Choose(bool accepts, const Completion& onDismissed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/application_preferences.h"
+#include "services/consent_dialogs.h"
 #include "services/consent_platform.h"
 #include "services/local/stand_in.h"
 
@@ -52,6 +53,28 @@ private:
     std::shared_ptr<LocalApplicationPreferences> _preferences;
     /// Whether consent is required is known once an update of this launch has succeeded.
     std::atomic<bool> _isInformed = false;
+};
+
+/// The consent-dialog package's two dialogs, whose answers it keeps in the shared preferences.
+class LocalConsentDialogs final : public ConsentDialogs, public StandIn {
+public:
+    LocalConsentDialogs(std::shared_ptr<Surroundings> surroundings,
+                        std::shared_ptr<LocalApplicationPreferences> preferences)
+        : StandIn(surroundings, "consentDialogs"), _preferences(std::move(preferences)) {}
+
+    void Show(const TermsOfServiceDialog& dialog, std::function<void()> onClosed) override;
+    Task<> ShowAndWait(ConsentDialog dialog) override;
+    ConsentState GetConsentState(std::string_view identifier) const override;
+    void SetConsentState(std::string_view identifier, ConsentState state) override;
+    ConsentState GetTermsOfServiceState() const override;
+    bool IsGDPRApplicable() const override { return Device().consent.required; }
+
+private:
+    ConsentState StateUnder(std::string_view key) const;
+    void Store(std::string_view key, ConsentState state);
+    void OpenLink(const std::string& link) const;
+
+    std::shared_ptr<LocalApplicationPreferences> _preferences;
 };
 
 } // namespace services

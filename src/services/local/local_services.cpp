@@ -32,6 +32,7 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
         std::make_shared<LocalApplicationPreferences>(Application::Facts().dataFolder / "shared_prefs.json");
     ApplicationPreferences::Install(preferences);
     ConsentPlatform::Install(std::make_shared<LocalConsentPlatform>(surroundings, preferences));
+    ConsentDialogs::Install(std::make_shared<LocalConsentDialogs>(surroundings, preferences));
 }
 
 } // namespace services
