@@ -307,8 +307,9 @@ void BuildCreditsScreen(Object& scene, SoundDisable& sound) {
     CatchPointer(Scrim(screen));
     Object& card = Card(screen, "Credits", {420, 380});
     Picture(Element(card, "Logo", {{0, 70}, {250, 110}}), "logo/game");
-    Caption(Element(card, "Made", {{0, -40}, {340, 60}}), "Made with love by the Double Drop team", 22);
-    Caption(Element(card, "Parts", {{0, -104}, {340, 50}}), "Code, pictures and music are all our own.", 18,
+    // Widths that break the lines where a reader pauses, and keep the team's name whole.
+    Caption(Element(card, "Made", {{0, -40}, {300, 60}}), "Made with love by the Double Drop team", 22);
+    Caption(Element(card, "Parts", {{0, -104}, {380, 50}}), "Code, pictures and music are all our own.", 18,
             Palette::softInk);
     CloseButton(card, "CloseCreditsButton", Bind(sound, &SoundDisable::CloseCreditsScreen));
     sound.creditsScreen = screen;
