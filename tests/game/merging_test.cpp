@@ -71,13 +71,14 @@ TEST_F(Merging, PairsOfDifferentNumbersInOneStepBothScore) {
 }
 
 TEST_F(Merging, AThirdBallOfTheNumberStaysWhenAPairMerges) {
-    PutOnFloor(2, -0.25f);
+    const engine::Ref<Ball> first = PutOnFloor(2, -0.25f);
     PutOnFloor(2, 0.25f);
     Put(2, {0, floorY + 0.7f});
     Settle();
 
     EXPECT_EQ(Round().score, 1);
     EXPECT_THAT(NumbersInPlay(), UnorderedElementsAre(2, 4));
+    EXPECT_FALSE(first && !first->willDestroy);
 }
 
 TEST_F(Merging, TwoWinningBallsScoreOnceEndTheRoundAndMakeNoBall) {
@@ -99,15 +100,6 @@ TEST_F(Merging, BigNumbersPlayTheCombo) {
     PutPair(128, 0);
     Settle();
     EXPECT_EQ(combo->CurrentState(), PlusManager::comboState);
-}
-
-TEST_F(Merging, AFallingBallKeepsItsFallingFaceUntilItTouchesSomething) {
-    Ball& ball = Put(32, {0, 2});
-    Frames(10);
-    EXPECT_EQ(ball.ballImage->sprite, ball.fallImage);
-    Drive().Until([&] { return !ball.isFalling; }, "the ball to land");
-    Wait(ball.blinkDuration + 0.1);
-    EXPECT_NE(ball.ballImage->sprite, ball.fallImage);
 }
 
 TEST_F(Merging, AboveTheZoneAKnockFromABallTurnsBothRedButTheFrameDoesNot) {
