@@ -15,6 +15,7 @@ void RegisterContent() {
     Scenes::Register("Game", BuildGameScene);
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Panels", BuildPanelsScene);
+    RegisterAds();
 }
 
 } // namespace content

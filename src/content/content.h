@@ -28,6 +28,8 @@ Object& ConsentButton(Object& tray);
 void TagScreen(Object& scene, std::string screenName);
 /// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
 void RegisterPrompts();
+/// The advertising module and what its interstitials need.
+void RegisterAds();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

@@ -5,8 +5,10 @@ namespace Pelko {
 Task<bool> RestrictedBehaviour::Init(Ref<PelkoSettings> settings) {
     if (_isInitialized)
         co_return true;
-    const std::string name = Owner().name;
+    // Without its object the module cannot start, which is a failure like any other.
+    std::string name;
     try {
+        name = Owner().name;
         Log::Info("Inicializando {}...", name);
         _isInitialized = co_await Initialize(settings);
         co_return _isInitialized;

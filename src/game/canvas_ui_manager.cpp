@@ -1,5 +1,6 @@
 #include "game/canvas_ui_manager.h"
 
+#include "ads/advertisement_manager.h"
 #include "engine/input/input.h"
 #include "engine/system/preferences.h"
 #include "game/keys.h"
@@ -36,7 +37,7 @@ void CanvasUiManager::RetryGame() {
     Preferences::SetInt(Keys::level, CurrentLevelWM);
     Monetization::TryToShowRate(CurrentLevelWM);
     Log::Info("----------------------------------------- RetryGame current level {}", CurrentLevelWM);
-    Monetization::ShowInterstitial(CurrentLevelWM);
+    AdvertisementManager::ShowInterstitial(CurrentLevelWM, nullptr, InterstitialKind::Any);
     Time::SetScale(1);
     Scenes::Load(Scenes::ActiveIndex());
 }

@@ -1,11 +1,11 @@
 #include "game/game_manager.h"
 
+#include "ads/advertisement_manager.h"
 #include "engine/assets/addressables.h"
 #include "engine/system/preferences.h"
 #include "engine/system/random.h"
 #include "game/audio_manager.h"
 #include "game/keys.h"
-#include "game/monetization.h"
 
 namespace Pelko {
 
@@ -99,7 +99,7 @@ void GameManager::Lose() {
     losePanel->SetActive(true);
     DisableFrontCamera();
     Log::Info("----------------------------------------- HideBanner");
-    Monetization::HideBanner();
+    AdvertisementManager::HideBanner();
     Time::SetScale(0);
 }
 
@@ -120,7 +120,7 @@ void GameManager::DisableFrontCamera() {
 
 void GameManager::MuestroBannerEsperando() {
     Log::Info("----------------------------------------- ShowBanner");
-    Monetization::ShowBanner();
+    AdvertisementManager::ShowBanner();
 }
 
 } // namespace Pelko

@@ -24,6 +24,9 @@ public:
 
     static void Install(std::shared_ptr<Interface> implementation) { *_installed = std::move(implementation); }
 
+    /// The installed implementation, or none; for whatever wraps it.
+    static std::shared_ptr<Interface> Installed() { return *_installed; }
+
 private:
     static inline RunLocal<std::shared_ptr<Interface>> _installed;
 };

@@ -65,11 +65,14 @@ struct ProviderEvent {
     Json facebook;
     Json singular;
     std::string mapped;
+    /// Whether the Kochava placeholder says that it sent nothing, as the Firebase controller always does.
+    bool kochavaSaysSo = true;
 };
 
 class ProviderEvents : public Analytics, public WithParamInterface<ProviderEvent> {};
 
 TEST_P(ProviderEvents, NameEachCallForItsProvider) {
+    settings["analyticsProviders"] = {0, 1, 3, 2, 4, 5};
     LaunchToGame();
     EventSpy& spy = AddSpy();
     Mark();
@@ -80,8 +83,9 @@ TEST_P(ProviderEvents, NameEachCallForItsProvider) {
     EXPECT_THAT(NewCalls("facebook", "LogAppEvent"), ElementsAre(GetParam().facebook));
     EXPECT_THAT(NewCalls("singular", "Event"), ElementsAre(GetParam().singular));
     EXPECT_THAT(spy.names, ElementsAre(GetParam().mapped));
-    EXPECT_THAT(Logged("[Pelko] TrackEvent not implemented in AnalyticsManager(Clone)"), SizeIs(1))
-        << "the Firebase controller sends nothing";
+    EXPECT_THAT(Logged("[Pelko] TrackEvent not implemented in AnalyticsManager(Clone)"),
+                SizeIs(GetParam().kochavaSaysSo ? 2 : 1))
+        << "Firebase and Kochava send nothing, and the Tenjin and IronSource placeholders stay silent";
 }
 
 Json Facebook(std::string_view name, double valueToSum = 1, Json parameters = nullptr) {
@@ -105,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Singular("Share_Chat_app"), "Share_Chat_app"},
            ProviderEvent{"Level", [](IAnalyticsController& c) { c.TrackLevelProgression(5); },
                          Facebook("fb_mobile_level_achieved", 1, {{"fb_level", 5}}),
-                         Singular("Level_Completed", {{"currentLevel", 5}}), "Level_Completed"},
+                         Singular("Level_Completed", {{"currentLevel", 5}}), "Level_Completed", false},
            ProviderEvent{"Moves", [](IAnalyticsController& c) { c.TrackMovesAdded(); }, Facebook("Moves_Added"),
                          Singular("Moves_Added"), "Moves_Added"},
            ProviderEvent{"Coins", [](IAnalyticsController& c) { c.TrackObtainedCoins("store", 50); },

@@ -28,7 +28,8 @@ Json ConsentMap(std::string_view ads) {
 
 class Consent : public AppTest {
 protected:
-    Consent() { device["consent"]["required"] = true; }
+    /// The shipped phone that needs consent.
+    Consent() { device.merge_patch(ReadJsonFile(installFolder / "devices/consent.json")); }
 
     /// What the consent platform wrote on an earlier launch.
     void StoreConsentStrings(const Json& strings) { Files::Write(dataFolder / "shared_prefs.json", JsonText(strings)); }

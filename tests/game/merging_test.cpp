@@ -71,14 +71,14 @@ TEST_F(Merging, PairsOfDifferentNumbersInOneStepBothScore) {
 }
 
 TEST_F(Merging, AThirdBallOfTheNumberStaysWhenAPairMerges) {
-    Ball& first = PutOnFloor(2, -0.25f);
+    const engine::Ref<Ball> first = PutOnFloor(2, -0.25f);
     PutOnFloor(2, 0.25f);
     Put(2, {0, floorY + 0.7f});
     Settle();
 
     EXPECT_EQ(Round().score, 1);
     EXPECT_THAT(NumbersInPlay(), UnorderedElementsAre(2, 4));
-    EXPECT_FALSE(first.IsAlive() && !first.willDestroy);
+    EXPECT_FALSE(first && !first->willDestroy);
 }
 
 TEST_F(Merging, TwoWinningBallsScoreOnceEndTheRoundAndMakeNoBall) {

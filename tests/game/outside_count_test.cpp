@@ -67,10 +67,10 @@ TEST_F(OutsideCount, FollowsTheLiveBallsOutsideTheZoneThroughWholeBotPlayedRound
 
 TEST_F(OutsideCount, CountsAMergedBallOnlyUntilItEntersAndNeverOnceItIsGone) {
     // A pair merges above the zone: neither is counted any more, and the new ball is, until it falls in.
-    Ball& left = Put(16, {-0.5f, 9});
+    const engine::Ref<Ball> left = Put(16, {-0.5f, 9});
     Put(16, {0.5f, 9});
     Step([&] { Frames(3); });
-    ASSERT_TRUE(left.willDestroy || !left.IsAlive());
+    ASSERT_TRUE(!left || left->willDestroy);
     EXPECT_THAT(NumbersInPlay(), ElementsAre(32));
     EXPECT_EQ(Round().ballsOnLosePos, 1);
 

@@ -31,6 +31,8 @@ TEST_F(Logo, SwitchesTheLogOnWhenTheSettingsAskAndTheBootLeftItOff) {
 }
 
 TEST_F(Logo, HoldsTheGameSceneUntilItHasLoaded) {
+    // The modules write start-up lines of their own.
+    UseModules({"MessageManager"});
     LaunchToGame();
     // The first line comes before the settings switch the log back on.
     EXPECT_THAT(Logged("Scene "), ElementsAre(StartsWith("PELKO :: Startup Scene StartLoad "),

@@ -80,7 +80,7 @@ TEST_F(FrameworkManager, PassesOverStoredValuesThatCannotBeRead) {
 
     EXPECT_EQ(PelkoManager::GetNumAppLaunch(), 1);
     EXPECT_EQ(PelkoManager::GetInstallDate(), now);
-    EXPECT_LT(PelkoManager::GetGameTime(), 1);
+    EXPECT_FLOAT_EQ(PelkoManager::GetGameTime(), static_cast<float>(Time::Game()));
     EXPECT_THAT(PelkoManager::GetBuildVersions(), ElementsAre(41, 42, 1));
     EXPECT_EQ(PlayerPrefs::GetString("PELKO_GameBuildVersions"), "41,42,1");
     for (const std::string_view key :

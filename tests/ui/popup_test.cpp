@@ -12,6 +12,7 @@ protected:
         ValueList outData;
         bool wasActive;
         bool wasAlive;
+        Vec2 containerScale;
     };
 
     Popup& MakePopup(float duration = 0.5f) {
@@ -23,9 +24,10 @@ protected:
     }
 
     static Popup::PopupClosed Recorder(Popup& watched, std::vector<Closing>& closings) {
-        const engine::Ref<Object> object = watched.Owner();
-        return [&closings, object](bool cancelled, const ValueList& outData) {
-            closings.push_back({cancelled, outData, object->IsActiveSelf(), static_cast<bool>(object)});
+        const engine::Ref<Object> object = watched.Owner(), container = watched.animContainer->Owner();
+        return [&closings, object, container](bool cancelled, const ValueList& outData) {
+            closings.push_back(
+                {cancelled, outData, object->IsActiveSelf(), static_cast<bool>(object), container->scale});
         };
     }
 
@@ -102,7 +104,8 @@ TEST_F(Popups, CutShortFadeOutFromFullAndKeepTheScaleReached) {
     Play(0.4f);
     ASSERT_EQ(closings.size(), 1U);
     EXPECT_TRUE(closings[0].cancelled);
-    EXPECT_EQ(container.scale, reached);
+    // The popup is gone by now, with its container.
+    EXPECT_EQ(closings[0].containerScale, reached);
 }
 
 TEST_F(Popups, OfNoLengthFinishEachWayInOneFrame) {

@@ -43,19 +43,26 @@ std::optional<sys_days> TakeDay(std::string_view& text, DateOrder order) {
 }
 
 std::optional<seconds> ParseTimeOfDay(std::string_view text) {
-    auto hour = TakeNumber(text);
-    const auto minute = TakeOneOf(text, ":") ? TakeNumber(text) : std::nullopt;
-    const auto second = TakeOneOf(text, ":") ? TakeNumber(text) : 0;
-    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+    const std::optional<int> hourTaken = TakeNumber(text);
+    if (!hourTaken || !TakeOneOf(text, ":"))
+        return {};
+    const std::optional<int> minuteTaken = TakeNumber(text);
+    const std::optional<int> secondTaken = TakeOneOf(text, ":") ? TakeNumber(text) : std::optional<int>(0);
+    if (!minuteTaken || !secondTaken)
+        return {};
+    int hour = *hourTaken;
+    const int minute = *minuteTaken;
+    const int second = *secondTaken;
+    if (hour > 23 || minute > 59 || second > 59)
         return {};
 
     const std::string_view mark = Trim(text);
     const bool afternoon = EqualsIgnoringCase(mark, "PM");
-    if (*hour <= 12 && (afternoon || EqualsIgnoringCase(mark, "AM")))
-        hour = *hour % 12 + (afternoon ? 12 : 0);
+    if (hour <= 12 && (afternoon || EqualsIgnoringCase(mark, "AM")))
+        hour = hour % 12 + (afternoon ? 12 : 0);
     else if (!mark.empty() && mark != "Z")
         return {};
-    return hours(*hour) + minutes(*minute) + seconds(*second);
+    return hours(hour) + minutes(minute) + seconds(second);
 }
 
 } // namespace

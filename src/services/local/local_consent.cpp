@@ -30,7 +30,7 @@ std::map<std::string, std::string, std::less<>> ConsentStrings(bool accepts) {
 }
 
 void AddPurposes(Object& room) {
-    constexpr std::string_view purposes[] = {"Store and read information on this device",
+    constexpr std::string_view purposes[] = {"Store and read data on this device",
                                              "Show ads and content chosen for you", "Measure ads and improve the game"};
     float y = 46;
     for (const std::string_view purpose : purposes) {

@@ -1,5 +1,6 @@
 #include "services/local/local_services.h"
 
+#include "services/local/local_ad_mediation.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_consent.h"
 #include "services/local/local_cross_promo.h"
@@ -21,6 +22,7 @@ void InstallLocalServices(const std::shared_ptr<Surroundings>& surroundings) {
     Install<LocalLinkOpener>(surroundings);
     Install<LocalAndroidBridge>(surroundings);
     Install<LocalStoreUpdate>(surroundings);
+    Install<LocalAdMediation>(surroundings);
     Install<LocalInAppReview>(surroundings);
     Install<LocalNotificationCenter>(surroundings);
     Install<LocalCrossPromo>(surroundings);

@@ -1,0 +1,98 @@
+#include "services/local/ad_screens.h"
+
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "services/local/sheet.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace services {
+namespace {
+
+constexpr float barWidth = 340;
+
+void TestLabel(Object& parent, const Place& place, float fontSize) {
+    Object& badge = Element(parent, "TestLabel", place);
+    Picture(badge, "ui/rounded", SystemLook::accent);
+    Label(Cover(badge, "Text", {8, 2}), "Test ad", fontSize, SystemLook::paper).bold = true;
+}
+
+Object& CloseControl(Object& root, Action onClose) {
+    Object& button = Element(root, "AdCloseButton", {{-44, -44}, {60, 60}, Anchor::topRight});
+    Picture(button, "ui/circle", SystemLook::mist);
+    Picture(Element(button, "Icon", {{}, {26, 26}}), "icons/close", SystemLook::night);
+    MakeButton(button, std::move(onClose));
+    return button;
+}
+
+void RewardBar(Object& card, TestAdView& view) {
+    Object& track = Element(card, "Progress", {{0, -150}, {barWidth, 14}});
+    Picture(track, "ui/rounded", SystemLook::mist);
+    Object& fill = Element(track, "Fill", {{}, {0, 14}, Anchor::left});
+    Picture(fill, "ui/rounded", SystemLook::accent);
+    fill.GetRect()->pivot = {0, 0.5f};
+    view.progress = fill.GetRect();
+    view.countdown = Label(Element(card, "Countdown", {{0, -192}, {barWidth, 34}}), "", 21, SystemLook::night);
+    view.countdown->bold = true;
+}
+
+} // namespace
+
+TestAdView ShowTestAd(bool rewarded, std::string placement, Action onClose) {
+    TestAdView view;
+    view.root = ShowOverlay("TestAd", OverlayOrder::FullScreen, [&](Object& root) {
+        Solid(Cover(root, "Backdrop"), SystemLook::night);
+        TestLabel(root, {{80, -44}, {116, 40}, Anchor::topLeft}, 19);
+        CloseControl(root, std::move(onClose));
+
+        Object& card = Element(root, "Card", {{0, 10}, {440, rewarded ? 560.0f : 480.0f}});
+        Picture(card, "ui/rounded", SystemLook::paper);
+        Object& badge = Element(card, "Badge", {{0, rewarded ? 170.0f : 130.0f}, {128, 128}});
+        Picture(badge, "ui/circle", SystemLook::mist);
+        Picture(Cover(badge, "Icon", Vec2(30)), "icons/video", SystemLook::accent);
+
+        const float top = rewarded ? 40 : 0;
+        Label(Element(card, "Title", {{0, top}, {380, 60}}), "Test ad", 46, SystemLook::night).bold = true;
+        const std::string kind = rewarded ? "Rewarded video" : "Interstitial";
+        Label(Element(card, "Kind", {{0, top - 50}, {380, 34}}),
+              placement.empty() ? kind : fmt::format("{} · {}", kind, placement), 22, SystemLook::accent);
+        Label(Element(card, "Body", {{0, top - 108}, {360, 60}}),
+              "An ad would play here. Nothing is shown to anyone, and nothing is sent.", 18, SystemLook::slate);
+        if (rewarded)
+            RewardBar(card, view);
+    });
+    return view;
+}
+
+void ShowRewardProgress(const TestAdView& view, double share, double secondsLeft) {
+    if (!view.progress || !view.countdown)
+        return;
+    view.progress->sizeDelta.x = barWidth * static_cast<float>(std::clamp(share, 0.0, 1.0));
+    view.countdown->text =
+        secondsLeft > 0 ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(secondsLeft))) : "Reward earned";
+}
+
+engine::Ref<Object> ShowTestBanner(const Rect& creative, Color background) {
+    return ShowOverlay("TestBanner", OverlayOrder::Banner, [&](Object& root) {
+        Canvas& canvas = *root.Get<Canvas>();
+        canvas.scaler.mode = CanvasScaler::Mode::ConstantPixelSize;
+        canvas.scaler.scaleFactor = 1;
+
+        const float height = creative.height;
+        const Vec2 bandCentre{Screen::Width() / 2.0f, creative.y + height / 2};
+        Solid(Element(root, "Band", {bandCentre, {static_cast<float>(Screen::Width()), height}, Anchor::bottomLeft}),
+              background);
+
+        Object& ad = Element(root, "Creative", {creative.Centre(), creative.Extent(), Anchor::bottomLeft});
+        Solid(ad, SystemLook::mist);
+        const float inset = height * 0.16f;
+        TestLabel(ad, {{inset + height * 1.1f, 0}, {height * 2.2f, height * 0.56f}, Anchor::left}, height * 0.28f);
+        Label(Element(ad, "Text", {{height * 1.4f, 0}, {creative.width - height * 3.4f, height * 0.6f}}), "Test banner",
+              height * 0.34f, SystemLook::night)
+            .bold = true;
+    });
+}
+
+} // namespace services
