@@ -5,14 +5,16 @@ namespace {
 
 using RoundJourney = PlayerJourney;
 
-TEST_F(RoundJourney, LosingAndRetryingUpToTheRatePromptWhoseReviewIsGivenOnce) {
+TEST_F(RoundJourney, LosingAndRetryingBringsTheRatePromptOnceAndThenAnInterstitial) {
     LaunchToGame();
     int best = 0;
     for (const int level : {2, 4, 6}) {
         EXPECT_FALSE(IsActive("RateDialog(Clone)")) << "before level " << level;
+        EXPECT_FALSE(IsActive("TestAd")) << "Levels 3 and 5 are primes, which show no interstitial.";
         PlayUntilLost();
         best = std::max(best, Driver::Score());
         EXPECT_THAT(Texts(), Contains("Game over"));
+        EXPECT_FALSE(IsActive("TestBanner")) << "The banner goes with the round.";
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_EQ(SavedPrefs()["CurretLevel"], level);
         EXPECT_EQ(SavedPrefs()["HightScore"], best);
@@ -34,10 +36,24 @@ TEST_F(RoundJourney, LosingAndRetryingUpToTheRatePromptWhoseReviewIsGivenOnce) {
     EXPECT_EQ(Store()["RateManager::rated"], 1);
     EXPECT_EQ(Store()["RateManager::showTimes"], 1);
 
+    Wait(5);
+    EXPECT_TRUE(IsActive("TestBanner"));
+    EXPECT_THAT(Calls("ads", "ShowInterstitial"), IsEmpty()) << "No ad covers the rate prompt.";
+
+    // The retry onto level 9 brings a full-screen ad instead.
     PlayUntilLost();
-    Run("tap RetryButton\n until scene Game\n wait 1");
+    Run("tap RetryButton\n until object TestAd");
     EXPECT_EQ(SavedPrefs()["CurretLevel"], 9);
     EXPECT_FALSE(IsActive("RateDialog(Clone)")) << "A player who rated is never asked again.";
+    EXPECT_THAT(Texts(), Contains("Test ad"));
+    Run("tap AdCloseButton\n wait 1");
+    EXPECT_FALSE(IsActive("TestAd"));
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(Calls("ads", "ShowInterstitial"), SizeIs(1));
+    EXPECT_EQ(Store()["Analyticas_K3_Interstitials"], 1);
+    Run("drop 0\n wait 1");
+    EXPECT_THAT(Driver::State()["balls"], SizeIs(1)) << "The new round plays on after the ad.";
 }
 
 TEST_F(RoundJourney, WinningKeepsARecordScoreAndMovesOnALevelButNotTheLevelOfLosses) {
