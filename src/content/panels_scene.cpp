@@ -1,21 +1,28 @@
+#include "ads/ad_button.h"
+#include "ads/banner/banner_placement.h"
 #include "content/content.h"
 #include "content/widgets.h"
+#include "debugpanels/advertisement_testing.h"
 #include "debugpanels/cloud_save_testing.h"
 #include "debugpanels/generic_testing.h"
 #include "debugpanels/rate_testing.h"
 #include "engine/ui/layout.h"
+#include "rating/store_review.h"
 
 #include <array>
 #include <vector>
 
 // The debug build's test panels: one page a panel, chosen by the tabs along the top. Each page has its switches,
-// its buttons in a grid and its log, in that order from the top.
+// its buttons in a grid and its log, in that order from the top. Below the pages stand the pieces that no other
+// screen shows, kept clear of the banner, and the banner's placeholder.
 
 namespace content {
 namespace {
 
-constexpr float pageWidth = 520;
-constexpr float buttonHeight = 52, toolbarHeight = 48, buttonsHeight = 300, logHeight = 236, gap = 12;
+// The pages end where the row of components begins once a banner is up.
+constexpr float pageWidth = 520, pagesTop = 160, pageHeight = 578;
+constexpr float buttonHeight = 52, toolbarHeight = 48, buttonsHeight = 300, gap = 12;
+constexpr float logHeight = pageHeight - toolbarHeight - buttonsHeight - 2 * gap;
 
 struct PanelButton {
     std::string name;
@@ -60,8 +67,9 @@ template <class Panel> Panel& Page(Object& pages, std::string name) {
 /// Fills the panel's grid, named after the operations that the buttons call.
 void Actions(TestPanel& panel, int columns, const std::vector<PanelButton>& buttons) {
     panel.ButtonContainer->Get<GridLayout>()->columns = columns;
-    // The grid places and sizes each button; the size given here only sets the label's.
-    const Place cell{{}, {pageWidth / static_cast<float>(columns), buttonHeight}};
+    // The grid places and sizes each button; the size given here only sets the label's, which a narrow cell takes
+    // smaller on every button alike.
+    const Place cell{{}, {pageWidth / static_cast<float>(columns), columns > 2 ? 40 : buttonHeight}};
     for (const PanelButton& button : buttons)
         SecondaryButton(*panel.ButtonContainer, button.name, button.label, cell, button.onClick);
 }
@@ -101,15 +109,90 @@ void BuildTabs(Object& screen, const std::vector<std::pair<std::string, Ref<Obje
     select(0);
 }
 
+/// The buttons that only these panels show, in a row that keeps its distance from the banner's inner edge.
+void BuildComponents(Object& screen, AdvertisementTesting& ads) {
+    Object& row = Element(screen, "Components", {{0, 150}, {pageWidth, 72}, Anchor::bottom});
+    // A tray under the buttons and their captions keeps them legible on the backdrop.
+    Object& tray = Cover(row, "Tray");
+    tray.GetRect()->SetOffsets({0, -36}, {0, 10});
+    tray.GetRect()->ignoreLayout = true;
+    Picture(tray, "ui/rounded", Palette::cream);
+    auto& layout = row.Add<StackLayout>();
+    layout.direction = StackLayout::Direction::LeftToRight;
+    layout.spacing = 48;
+    auto& anchor = row.Add<BannerAnchor>();
+    anchor.canvas = screen.GetInParents<Canvas>();
+    anchor.offset = 8;
+    // The banner comes and goes with the ad page's buttons, so the row follows it.
+    anchor.continuousUpdate = true;
+
+    // It hides itself while no video is there to watch; its results go to the ad page's log.
+    TrayButton(row, "AdButton", "video", "Video", Bind(ads, &AdvertisementTesting::TestRewarded)).Add<AdButton>();
+
+    Object& testAction = TrayButton(row, "AdTestActionButton", "flask", "Ad test");
+    auto& action = testAction.Add<AdvertisementTestAction>();
+    testAction.Get<Button>()->clicked.Add(Bind(action, [&action] { action.ShowMediationTest(0); }));
+
+    TrayButton(row, "LabCaveTestButton", "antenna", "Networks").Add<LabCaveTest>();
+
+    Object& crossPromo = TrayButton(row, "CrosspromoButton", "games", "More games");
+    crossPromo.Get<Button>()->clicked.Add(Bind(crossPromo.Add<CrosspromoButton>(), &CrosspromoButton::buttonAction));
+}
+
+/// A strip of the banner's height along the banner's edge, for a screen that has no banner. It keeps itself across
+/// scene loads, so a second visit finds it already there.
+void BuildBannerPlaceholder(Object& scene) {
+    if (Scenes::Find("DumyBanner"))
+        return;
+    Object& root = scene.AddChild("DummyBanner");
+    // Counted in pixels, as the banner's height is. It lies under the screen's buttons, which keep clear of a real
+    // banner only, and over the backdrop.
+    Canvas& canvas = MakeCanvas(root, SortOrder::screen - 1);
+    canvas.scaler.mode = CanvasScaler::Mode::ConstantPixelSize;
+    const float unit = CanvasScaler().PixelsPerUnit();
+
+    const bool top = PelkoSettings::Load()->bannerPosition == BannerPosition::top;
+    Object& strip = Element(root, "Strip", {{}, {0, 50 * unit}, top ? Anchor::top : Anchor::bottom});
+    RectTransform& rect = *strip.GetRect();
+    rect.anchorMin.x = 0;
+    rect.anchorMax.x = 1;
+    rect.pivot.y = 0;
+    Solid(strip, Palette::plum.WithAlpha(0.18f));
+    Caption(Cover(strip, "Label"), "Banner", 18 * unit, Palette::cream);
+
+    auto& placeholder = root.Add<DrawDummyBanner>();
+    placeholder.bannerRectTransform = rect;
+}
+
 } // namespace
 
 void BuildPanelsScene(Object& scene) {
+    Object& background = scene.AddChild("Background");
+    MakeCanvas(background, SortOrder::screen - 2);
+    Backdrop(background, "backgrounds/menu");
     Object& screen = SafeCanvas(scene, "Canvas", SortOrder::screen);
-    Backdrop(*screen.Parent(), "backgrounds/menu");
     IconButton(screen, "BackButton", "back", {{44, -44}, {56, 56}, Anchor::topLeft}, [] { Scenes::Load("Menu"); });
     Heading(Element(screen, "Title", {{0, -44}, {300, 48}, Anchor::top}), "Test panels", 34);
 
-    Object& pages = Element(screen, "Pages", {{0, -160 - 330}, {pageWidth, 660}, Anchor::top});
+    Object& pages = Element(screen, "Pages", {{0, -pagesTop - pageHeight / 2}, {pageWidth, pageHeight}, Anchor::top});
+
+    auto& ads = Page<AdvertisementTesting>(pages, "AdsPanel");
+    Actions(
+        ads, 3,
+        {{"TestInterstitial", "Interstitial", Bind(ads, &AdvertisementTesting::TestInterstitial)},
+         {"TestLoadInterstitial", "Load interstitial", Bind(ads, &AdvertisementTesting::TestLoadInterstitial)},
+         {"TestAutoInterstitial", "Auto interstitial", Bind(ads, &AdvertisementTesting::TestAutoInterstitial)},
+         {"TestStopAutoInterstitial", "Stop auto", Bind(ads, &AdvertisementTesting::TestStopAutoInterstitial)},
+         {"TestRewarded", "Rewarded", Bind(ads, &AdvertisementTesting::TestRewarded)},
+         {"TestShowBanner", "Show banner", Bind(ads, &AdvertisementTesting::TestShowBanner)},
+         {"TestHideBanner", "Hide banner", Bind(ads, &AdvertisementTesting::TestHideBanner)},
+         {"TestLoadBanner", "Load banner", Bind(ads, &AdvertisementTesting::TestLoadBanner)},
+         {"TestAdvertisementManagerStatus", "Ads status",
+          Bind(ads, &AdvertisementTesting::TestAdvertisementManagerStatus)},
+         {"ShowMediationTest", "Mediation test", Bind(ads, &AdvertisementTesting::ShowMediationTest)},
+         {"LogData", "Ready × 4000", Bind(ads, &AdvertisementTesting::LogData)},
+         {"LogData2", "Every frame", Bind(ads, &AdvertisementTesting::LogData2)},
+         {"ResetAdvertisementManager", "Rebuild ads", Bind(ads, &AdvertisementTesting::ResetAdvertisementManager)}});
 
     // The prompts keep to their own rules; the level only shows in the log.
     auto& rate = Page<RateTesting>(pages, "RatePanel");
@@ -129,7 +212,11 @@ void BuildPanelsScene(Object& scene) {
     generic.buttonPrefab = &buttonTemplate;
     Note(*generic.ButtonContainer, "Buttons that code adds at run time appear here.");
 
-    BuildTabs(screen, {{"Rate", &rate.Owner()}, {"Cloud", &cloud.Owner()}, {"Generic", &generic.Owner()}});
+    BuildComponents(screen, ads);
+    BuildTabs(
+        screen,
+        {{"Ads", &ads.Owner()}, {"Rate", &rate.Owner()}, {"Cloud", &cloud.Owner()}, {"Generic", &generic.Owner()}});
+    BuildBannerPlaceholder(scene);
 }
 
 } // namespace content

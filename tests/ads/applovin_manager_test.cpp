@@ -152,3 +152,49 @@ TEST_F(AppLovinAdapter, PendingLoadsAndNoticesEndWithTheAdapter) {
     Wait(10);
     EXPECT_EQ(Spy().calls.size(), callsBefore);
 }
+
+TEST_F(AppLovinAdapter, AStageDueUnderHighLoadWaitsWithTheStagesBehindItUntilTheLoadDrops) {
+    settings["AppLovinSettings"]["DelayInitInterstitial"] = 2;
+    settings["AppLovinSettings"]["DelayInitRewarded"] = 2;
+    LaunchWithAds();
+    Drive().Until([this] { return !Logged("DelayLoadAds InitializeBannerAds").empty(); }, "the banner stage");
+    // Every frame a spike.
+    Drive().SetFrameSeconds(0.1);
+    Wait(10);
+    EXPECT_THAT(Logged("DelayLoadAds Initialize"), ElementsAre(HasSubstr("InitializeBannerAds")));
+    Drive().SetFrameSeconds(1.0 / 60);
+    Wait(10);
+    EXPECT_THAT(Logged("DelayLoadAds Initialize"),
+                ElementsAre(HasSubstr("InitializeBannerAds"), HasSubstr("InitializeInterstitialAds"),
+                            HasSubstr("InitializeRewardedAds")));
+}
+
+TEST_F(AppLovinAdapter, WithEveryFormatSwitchedOffTheStagedStartEndsAtOnce) {
+    settings["enableBanner"] = false;
+    settings["enableInterstitial"] = false;
+    settings["enableRewardedVideo"] = false;
+    LaunchWithAds();
+    Wait(2);
+    EXPECT_THAT(Logged("PELKO :: AppLovinManager DelayLoadAds"),
+                ElementsAre(StartsWith("PELKO :: AppLovinManager DelayLoadAds "),
+                            StartsWith("PELKO :: AppLovinManager DelayLoadAds Fin ")));
+    EXPECT_THAT(Spy().Details("CreateBanner"), IsEmpty());
+    EXPECT_THAT(Spy().Details("LoadInterstitial"), IsEmpty());
+    EXPECT_THAT(Spy().Details("LoadRewardedAd"), IsEmpty());
+}
+
+TEST_F(AppLovinAdapter, AnAdapterWhoseNetworkIsNotListedSwitchesItselfOffWithoutTouchingTheService) {
+    settings["advertisementProviders"] = {static_cast<int>(AdvertisementProviders::Fyber)};
+    LaunchWithAds();
+    Wait(1);
+    Object& host = Object::Create("Host");
+    auto& adapter = host.Add<AppLovinManager>();
+    const Task<bool> start = adapter.Init(PelkoManager::Settings());
+    Frames();
+    EXPECT_TRUE(start.IsDone());
+    EXPECT_TRUE(start.Result());
+    EXPECT_FALSE(adapter.IsEnabled());
+    ASSERT_THAT(Spy().calls, SizeIs(1));
+    EXPECT_EQ(Spy().calls[0].name, "SetExtraParameter");
+    EXPECT_EQ(Spy().calls[0].detail, "return_audio_focus=true");
+}

@@ -61,6 +61,15 @@ TEST_F(PlaceholderAdapters, TheLastListedNetworkShowsTheAdsEvenWhenItsStartFaile
     EXPECT_EQ(Ads().Owner().GetAll<IAdManager>().size(), 2u);
 }
 
+TEST_F(PlaceholderAdapters, ConsentChangesStillReachTheActiveAdapterAfterAnEarlierOneFailedItsStart) {
+    LaunchWith({AdvertisementProviders::LabCave, AdvertisementProviders::AppLovin});
+    ASSERT_TRUE(ModuleFailed());
+    const Task<> raised = Resources::Load<GenericEventChannelSO>("ConsentChangedEvent")->RaiseEvent();
+    Frames();
+    EXPECT_TRUE(raised.IsDone());
+    EXPECT_THAT(Spy().Details("SetHasUserConsent"), SizeIs(2)) << "At the start, and on the change.";
+}
+
 TEST_F(PlaceholderAdapters, AProviderOutsideTheTableCreatesNoAdapter) {
     settings["advertisementProviders"] = {42};
     LaunchWithAds();

@@ -1,6 +1,7 @@
 #include "analytics/analytics_manager.h"
 #include "consent/cmp_manager.h"
 #include "consent/consent_banner_button.h"
+#include "consent/providers/google_cmp_manager.h"
 #include "engine/system/files.h"
 #include "support/app_test.h"
 
@@ -54,6 +55,10 @@ TEST_P(FirstLaunch, WaitsOnTheFormAndKeepsTheAnswerForTheNextLaunch) {
     Tap(GetParam().button);
     Drive().UntilScene("Game");
     EXPECT_THAT(Calls("firebase", "SetConsent"), ElementsAre(ConsentMap(GetParam().adConsent)));
+    EXPECT_THAT(Calls("crashes", "SetCustomKey"),
+                ElementsAre(Json{{"key", "PrivacyOptionsRequirementStatus"}, {"value", "Required"}},
+                            Json{{"key", "ConsentStatus"}, {"value", "Obtained"}}))
+        << "the first answer is not marked as a change by the user";
 
     LaunchToGame();
     EXPECT_THAT(Calls("consent", "ShowForm"), IsEmpty());
@@ -109,6 +114,33 @@ TEST_F(Consent, EveryFormRequestCompletesOneFormAtATime) {
     Wait(1);
     EXPECT_THAT(Logged("PELKO :: CMPManager OnUserShowConsentBanner ended"), SizeIs(2));
     EXPECT_THAT(Calls("consent", "Choose"), ElementsAre(Json{{"accepts", false}}, Json{{"accepts", true}}));
+}
+
+TEST_F(Consent, FormsThatFailRaiseNoChangeAndTheGameGoesOn) {
+    device["consent"]["formError"] = 4;
+    LaunchToGame();
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("Consent form failed: FormError"));
+    EXPECT_TRUE(Hub().Owner().IsActiveSelf()) << "the start answered its update, not the form";
+
+    Hub().UserShowConsentBannerEvent->RaiseEvent();
+    Wait(1);
+    EXPECT_THAT(Logged(LogLevel::Error),
+                Contains("Failed to show privacy options form: The privacy options form could not be loaded."));
+    EXPECT_THAT(Logged("PELKO :: CMPManager OnUserShowConsentBanner ended"), SizeIs(1));
+    EXPECT_THAT(Logged("PELKO :: CMPManager OnConsentChanged"), IsEmpty());
+    EXPECT_THAT(Calls("consent", "ShowForm"), IsEmpty());
+    EXPECT_THAT(Calls("crashes", "SetCustomKey"), IsEmpty());
+}
+
+TEST_F(Consent, KeepsTheProviderAlreadyOnItsObject) {
+    Launch();
+    Template::Register("CMPManager", [](Object& root) {
+        root.Add<CMP::GoogleCMPManager>();
+        root.Add<CMPManager>().UserShowConsentBannerEvent =
+            Resources::Load<GenericEventChannelSO>("UserShowConsentBannerEvent");
+    });
+    Run("until object ConsentAccept\n tap ConsentAccept\n until scene Game");
+    EXPECT_THAT(Hub().Owner().GetAll<CMPManager::IConsentManager>(), ElementsAre(Hub().Provider()));
 }
 
 struct Selection {

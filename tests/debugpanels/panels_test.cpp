@@ -25,7 +25,7 @@ TEST_F(Panels, OnlyADebugBuildOpensThemFromTheMenuAndBackLeadsHome) {
 
 TEST_F(Panels, EachPageSwitchesItsButtonsAndLogAndClearsTheLog) {
     OpenPanels();
-    for (const std::string_view tab : {"Cloud", "Generic"}) {
+    for (const std::string_view tab : {"Ads", "Cloud", "Generic"}) {
         std::string& log = Page(tab);
         EXPECT_THAT(log, HasSubstr("Log iniciado")) << tab;
         for (const auto& [toggle, container] :
@@ -45,11 +45,14 @@ TEST_F(Panels, TimedPanelsStampTheirLinesAndCopyThemToTheEngineLog) {
     struct Case {
         std::string_view tab;
         std::string engineLine;
+        /// The generic panel writes under the ad panel's name, and the ad panel starts first.
+        std::size_t linesSoFar;
     };
-    for (const Case& panel : {Case{"Cloud", "Pelko CloudSaveTesting : Log iniciado"},
-                              Case{"Generic", "Pelko AdvertisementTest : Log iniciado"}}) {
+    for (const Case& panel : {Case{"Ads", "Pelko AdvertisementTest : Log iniciado", 1},
+                              Case{"Cloud", "Pelko CloudSaveTesting : Log iniciado", 1},
+                              Case{"Generic", "Pelko AdvertisementTest : Log iniciado", 2}}) {
         EXPECT_THAT(Page(panel.tab), MatchesRegex("\n[0-9][0-9]:[0-9][0-9]:[0-9][0-9] - Log iniciado")) << panel.tab;
-        EXPECT_THAT(Logged(panel.engineLine), SizeIs(1)) << panel.tab;
+        EXPECT_THAT(Logged(panel.engineLine), SizeIs(panel.linesSoFar)) << panel.tab;
     }
     // The simulated clock of the fixture starts at 14:05:09 UTC, in a zone without offset.
     EXPECT_THAT(Page("Cloud"), StartsWith("\n14:05:"));
@@ -82,6 +85,18 @@ TEST_F(Panels, GenericPanelLabelsAndWiresTheButtonsItIsGiven) {
     Tap("PanelButton(Clone)");
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(Application::IsDeveloperConsoleEnabled());
+}
+
+TEST_F(Panels, TheCrossPromotionButtonOpensThePopupWhenTheRateSettingsAllowIt) {
+    device["crossPromo"]["shows"] = true;
+    for (const bool allowed : {false, true}) {
+        settings["rateSettings"]["activateCrosspromo"] = allowed;
+        OpenPanels();
+        Tap("CrosspromoButton");
+        Frames(3);
+        EXPECT_THAT(Calls("crossPromo", "ShowPopup"), SizeIs(allowed ? 1 : 0)) << allowed;
+        EXPECT_EQ(IsActive("CrossPromoPopup"), allowed) << allowed;
+    }
 }
 
 } // namespace

@@ -92,3 +92,30 @@ TEST_F(AdJourney, AnOfflinePhonePlaysOnUndisturbed) {
     EXPECT_THAT(Logged("PELKO: NO Interstitial ready"), SizeIs(1));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
+
+TEST_F(AdJourney, TheServiceCallingFromItsOwnThreadAtItsOwnPaceChangesNothingAPlayerSees) {
+    servicePace = services::Courier::Pace::Concurrent;
+    settings["AppLovinSettings"]["DelayInitRewarded"] = 0;
+    Launch();
+    Preferences::SetInt(Pelko::Keys::level, 2);
+    Drive().UntilScene("Game");
+    Drive().UntilObject("TestBanner");
+    UntilInterstitialLoaded();
+    LoseTheRound();
+    Tap("RetryButton");
+    Drive().UntilObject("AdCloseButton");
+    Tap("AdCloseButton");
+    Drive().Until([] { return Ostrel::PlayerPrefs::GetInt("Analyticas_K3_Interstitials") == 1; },
+                  "the interstitial to count");
+
+    Drive().Until([] { return AdvertisementManager::IsRewardedVideoReady(); }, "a rewarded video to load");
+    std::vector<AdResult> results;
+    AdvertisementManager::ShowRewardedVideo([&](AdResult result, std::string, double) { results.push_back(result); });
+    Drive().Until([&] { return !results.empty(); }, "the reward");
+    Drive().UntilObject("AdCloseButton");
+    Tap("AdCloseButton");
+    Drive().Until([&] { return results.size() == 2; }, "the close");
+    EXPECT_THAT(results, ElementsAre(AdResult::Rewarded, AdResult::Closed));
+    Drive().Until([] { return AdvertisementManager::IsRewardedVideoReady(); }, "the next rewarded video");
+    EXPECT_THAT(Calls("singular", "ReportAdRevenue"), SizeIs(Ge(3)));
+}

@@ -1,0 +1,43 @@
+#include "ads/ad_test.h"
+
+// Each showing of the test banner is a paid impression, and the analytics modules are not running.
+class AdRevenue : public AdTest {
+protected:
+    void ShowBannerAgain() {
+        AdvertisementManager::HideBanner();
+        AdvertisementManager::ShowBanner();
+        Wait(0.5);
+    }
+};
+
+TEST_F(AdRevenue, EachImpressionGoesToTheAttributionAndAnalyticsServicesAndOnlyWhenAskedToFacebook) {
+    for (const bool toFacebook : {false, true}) {
+        SCOPED_TRACE(toFacebook ? "to Facebook" : "not to Facebook");
+        settings["SendAd_impressionToFacebookAndroid"] = toFacebook;
+        LaunchWithAds();
+        AdvertisementManager::ShowBanner();
+        Drive().UntilObject("TestBanner");
+        Wait(0.5);
+        ShowBannerAgain();
+
+        EXPECT_THAT(Calls("singular", "ReportAdRevenue"), SizeIs(2));
+        const std::vector<Json> events = Calls("firebase", "LogEvent");
+        ASSERT_THAT(events, SizeIs(2));
+        EXPECT_EQ(events[0]["parameters"]["ad_format"], "BANNER");
+        EXPECT_EQ(events[0]["parameters"]["ad_unit_name"], "dd-banner-android");
+        EXPECT_THAT(Logged("PELKO ApplovinManager OnBannerAdRevenuePaidEvent : dd-banner-android :: "), SizeIs(2));
+
+        const std::vector<Json> impressions = Calls("facebook", "LogAppEvent");
+        if (!toFacebook) {
+            EXPECT_THAT(impressions, IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(impressions, SizeIs(2));
+        EXPECT_EQ(impressions[0]["name"], "AdImpression");
+        EXPECT_EQ(static_cast<float>(impressions[0]["valueToSum"].get<double>()), 0.01f);
+        EXPECT_EQ(impressions[0]["parameters"], Json({{"fb_currency", "USD"}}));
+        EXPECT_THAT(Calls("facebook", "Init"), SizeIs(1)) << "Started by the first impression only.";
+        EXPECT_THAT(Logged("PELKO :: AdvertisementManager Inicio Facebook"), SizeIs(1));
+        EXPECT_THAT(Logged("Envio ad_impresion a Facebook entro en if de Android"), SizeIs(2));
+    }
+}
