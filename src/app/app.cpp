@@ -74,6 +74,7 @@ App::App(const LaunchOptions& options, const Manifest& manifest, const Simulated
     *Ostrel::PlayerPrefs::keyText = manifest.storeKeyText;
     content::RegisterContent();
     LoadSettings<Pelko::PelkoSettings>(options.settings);
+    LoadSettings<Pelko::DailyWheelSettings>();
     Scenes::Load(0);
 }
 

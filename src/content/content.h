@@ -28,6 +28,9 @@ Object& ConsentButton(Object& tray);
 void TagScreen(Object& scene, std::string screenName);
 /// The rating prompts and the daily wheel, their dialogs, and the re-engagement modules.
 void RegisterPrompts();
+/// The menu tray's buttons for the daily wheel and for a mail to support.
+Object& DailyTrayButton(Object& tray);
+Object& SupportTrayButton(Object& tray);
 /// The advertising module and what its interstitials need.
 void RegisterAds();
 

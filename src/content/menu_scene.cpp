@@ -15,6 +15,8 @@ void BuildTray(Object& screen) {
     auto& row = tray.Add<StackLayout>();
     row.direction = StackLayout::Direction::LeftToRight;
     row.spacing = 30;
+    DailyTrayButton(tray);
+    SupportTrayButton(tray);
     ConsentButton(tray);
     TrayButton(tray, "PanelsButton", "wrench", "Tests", [] { Scenes::Load("Panels"); }).Add<DebugOnlyObject>();
 }

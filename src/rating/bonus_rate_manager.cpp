@@ -27,7 +27,7 @@ BonusRateManager::BonusRateManager()
                   .dismissTimes = PlayerPrefDismissTimes,
                   .rated = PlayerPrefRated,
                   .ratedDate = PlayerPrefRatedDate},
-                 "Bonus_RateManager >> ") {}
+                 "Bonus_RateManager >> ", true) {}
 
 Task<bool> BonusRateManager::Initialize(Ref<PelkoSettings> settings) {
     _settings = settings;

@@ -13,15 +13,22 @@ using Ostrel::PlayerPrefs;
 using services::InAppReview;
 
 int RatePrompt::GetShownTimes() const {
-    return Stored::Int(_keys.showTimes, 0);
+    return Counter(_keys.showTimes, "GetShownTimes");
 }
 
 int RatePrompt::GetCloseTimes() const {
-    return Stored::Int(_keys.closeTimes, 0);
+    return Counter(_keys.closeTimes, "GetCloseTimes");
 }
 
 int RatePrompt::GetDismissTimes() const {
-    return Stored::Int(_keys.dismissTimes, 0);
+    return Counter(_keys.dismissTimes, "GetDismissTimes");
+}
+
+int RatePrompt::Counter(std::string_view key, std::string_view name) const {
+    const int value = Stored::Int(key, 0);
+    if (_logsCounters)
+        ShowLog("{}: {}", name, value);
+    return value;
 }
 
 bool RatePrompt::tryToShowRate(int currentLevel, RateCallback callback) {
@@ -61,7 +68,8 @@ bool RatePrompt::makeDecision(int currentLevel) {
     if (useInstalledDate()) {
         const double days = Total<std::chrono::days>(Time::UtcNow() - PelkoManager::GetInstallDate());
         if (days < afterInstalledDays()) {
-            ShowLog("No ha pasado el tiempo de instalación : {} / {}", days, afterInstalledDays());
+            // The text is kept as earlier versions wrote it to the log, byte for byte.
+            ShowLog("No ha pasado el tiempo de instalaciÃ³n : {} / {}", days, afterInstalledDays());
             passes = false;
         }
     }

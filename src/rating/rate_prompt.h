@@ -73,7 +73,9 @@ protected:
         std::string_view ratedDate;
     };
 
-    RatePrompt(const Keys& keys, std::string_view logPrefix) : _keys(keys), _logPrefix(logPrefix) {}
+    /// `logsCounters`: the counters' reads go to the module's log too.
+    RatePrompt(const Keys& keys, std::string_view logPrefix, bool logsCounters = false)
+        : _keys(keys), _logPrefix(logPrefix), _logsCounters(logsCounters) {}
 
     /// The module's asset, or its defaults when the settings file has none.
     virtual const RateSettings& Settings() const = 0;
@@ -108,7 +110,11 @@ protected:
 private:
     Task<> ReviewRoutine();
 
+    /// Reads a counter, with default 0.
+    int Counter(std::string_view key, std::string_view name) const;
+
     std::string_view _logPrefix;
+    bool _logsCounters;
     std::optional<services::InAppReview::ReviewInfo> _playReviewInfo;
 };
 

@@ -123,3 +123,21 @@ TEST_F(Programs, TheDriverTakesInterruptAndTerminateAsANormalQuit) {
         EXPECT_THAT(outcome.errors, Not(AnyOf(HasSubstr("[error]"), HasSubstr("[exception]"))));
     }
 }
+
+TEST_F(Programs, OnlyTheDebugFlagLetsAScriptIntoTheTestPanels) {
+    const std::string script = "until scene Game\ntap HudHomeButton\nuntil scene Menu\ntap PanelsButton\n"
+                               "until scene Panels\ntap TestRewarded\nwait 1\nstate\n";
+    for (const bool debug : {true, false}) {
+        std::vector<std::string> arguments{"--data-dir", (files / (debug ? "debug" : "release")).string(), "-"};
+        if (debug)
+            arguments.insert(arguments.begin(), "--debug");
+        const Outcome outcome =
+            Process::Run(BuiltProgram("doubledrop-drive"), {.arguments = arguments, .input = script});
+        EXPECT_EQ(outcome.exitCode, debug ? 0 : 1) << outcome.errors;
+        if (debug) {
+            EXPECT_THAT(outcome.output, AllOf(HasSubstr(R"("scene":"Panels")"), HasSubstr("AdTest TestRewarded")));
+        } else {
+            EXPECT_THAT(outcome.errors, HasSubstr("line 4: there is no active object PanelsButton"));
+        }
+    }
+}

@@ -119,6 +119,13 @@ bool Process::AwaitPrinted(std::string_view text) {
     return true;
 }
 
+bool Process::AwaitOutput(std::string_view text) {
+    while (_outcome.output.find(text) == std::string::npos)
+        if (!ReadSome())
+            return false;
+    return true;
+}
+
 void Process::Signal(int signal) const {
     kill(_pid, signal);
 }

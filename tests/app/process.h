@@ -41,6 +41,8 @@ public:
 
     /// Reads its output until the text appears in either stream; false when it ended first.
     bool AwaitPrinted(std::string_view text);
+    /// The same for its standard output alone.
+    bool AwaitOutput(std::string_view text);
     /// What it has printed so far.
     const std::string& Output() const { return _outcome.output; }
     const std::string& Errors() const { return _outcome.errors; }

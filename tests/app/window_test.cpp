@@ -24,10 +24,11 @@ protected:
         for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "timeout"})
             if (!IsInstalled(tool))
                 GTEST_SKIP() << tool << " is not installed, so no window can be opened here; ./test installs it.";
-        // Xvfb picks a free display itself, and names it once it is ready.
+        // Xvfb picks a free display itself, and names it on its standard output once it is ready; its warnings on
+        // the standard error come earlier.
         display.emplace("/usr/bin/env", Process::Options{.arguments = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp",
                                                                        "-screen", "0", "800x600x24"}});
-        ASSERT_TRUE(display->AwaitPrinted("\n")) << "Xvfb did not start.";
+        ASSERT_TRUE(display->AwaitOutput("\n")) << "Xvfb did not start.";
         displayName = ":" + std::to_string(NumberAfter(display->Output(), "(\\d+)"));
     }
 

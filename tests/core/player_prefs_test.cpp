@@ -303,3 +303,10 @@ TEST_F(Store, KeepsItsSecureFileInPlainDesCbcThatTheCipherToolReadsAndWrites) {
         EXPECT_EQ(PlayerPrefs::GetString("k"), "made elsewhere");
     }
 }
+
+TEST_F(Store, TellsWhetherTheVolumeHasMoreRoomThanAskedAndAnswersYesWhenItCannotTell) {
+    EXPECT_TRUE(PlayerPrefs::IsEnoughSpaceAvailable(dataFolder, 0));
+    EXPECT_FALSE(PlayerPrefs::IsEnoughSpaceAvailable(dataFolder, std::numeric_limits<std::int64_t>::max()));
+    EXPECT_TRUE(PlayerPrefs::IsEnoughSpaceAvailable(dataFolder / "missing" / "deeper",
+                                                    std::numeric_limits<std::int64_t>::max()));
+}

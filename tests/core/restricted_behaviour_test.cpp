@@ -71,6 +71,16 @@ TEST_F(ModuleStart, TurnsEveryFailureOfTheStartIntoALoggedFalse) {
     }
 }
 
+TEST_F(ModuleStart, AModuleWhoseObjectIsGoneFailsItsStartWithALogLine) {
+    Probe& module = Module();
+    module.Owner().DestroyNow();
+    const Task<bool> started = module.Init(nullptr);
+    ASSERT_TRUE(started.IsDone());
+    EXPECT_FALSE(started.Result());
+    EXPECT_EQ(module.starts, 0);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(StartsWith("Error inicializando : ")));
+}
+
 TEST_F(ModuleStart, WaitsAsLongAsTheModuleDoes) {
     CompletionSource<bool> answer;
     Probe& module = Module();

@@ -1,52 +1,14 @@
-#include "core/messaging/message_manager.h"
-#include "core/prefs/player_prefs.h"
-#include "engine/system/preferences.h"
 #include "game/game_manager.h"
+#include "rating/prompt_journey.h"
 #include "rating/rate_manager.h"
+#include "rating/rating_views.h"
 #include "startup/pelko_manager.h"
-#include "support/app_test.h"
 
 namespace {
 
-using Ostrel::PlayerPrefs;
-
-constexpr std::string_view storePage = "https://play.example.com/store/apps/details?id=com.example.doubledrop";
-constexpr std::string_view feedbackMail =
-    "mailto:support@example.com?subject=%E2%98%85%20Double%20Drop%20%E2%98%85%20%28Version%3A%201.0.0%20-%20"
-    "English%29%20FeedbackRate%20Mail&body=-------------------------------------%0A";
-
-/// The shipped rate prompt, in the game scene, with the rating events that it posts.
-class RateJourney : public AppTest {
+class RateJourney : public PromptJourney {
 protected:
-    void LaunchToGame() {
-        AppTest::LaunchToGame();
-        _events.emplace(MessageID::TrackCustomRateEvent, [this](const Pelko::Message& message) {
-            events.push_back(*message.Get<std::string>("eventName"));
-        });
-    }
-
     static bool Show(int level) { return RateManager::TryToShowRate(level).Result(); }
-
-    /// Taps each button in turn, letting every fade in or out end.
-    void TapThrough(const std::vector<std::string>& buttons) {
-        Wait(0.5);
-        for (const std::string& button : buttons) {
-            Tap(button);
-            Wait(0.5);
-        }
-    }
-
-    std::vector<std::string> Links() const {
-        std::vector<std::string> links;
-        for (const Json& call : Calls("links", "Open"))
-            links.push_back(call["url"]);
-        return links;
-    }
-
-    std::vector<std::string> events;
-
-private:
-    std::optional<Observation> _events;
 };
 
 struct Branch {
@@ -101,9 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& branch) { return branch.param.name; });
 
 TEST_F(RateJourney, SendsAPlayerOfTheOlderPromptToTheStorePage) {
-    Launch();
-    Preferences::SetInt(RateManager::legacyLaunchCountKey, 5);
-    LaunchToGame();
+    LaunchToGameAsOldPlayer();
     EXPECT_EQ(PlayerPrefs::GetInt("RateManager::isOldStandardRate"), 1);
     ASSERT_TRUE(Show(7));
     TapThrough({"RATEOK", "RATE"});
@@ -204,6 +164,23 @@ TEST_F(RateJourney, AnswersFalseWithItsModuleOff) {
     ASSERT_TRUE(RateManager::Instance());
     EXPECT_FALSE(Show(7));
     EXPECT_FALSE(IsActive("RateDialog(Clone)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RateJourney, ShowsOneScreenAtATimeAndRemembersThePreviousOne) {
+    LaunchToGame();
+    ASSERT_TRUE(Show(7));
+    const RatePopup& view = *RateManager::Instance()->ratePopup;
+    EXPECT_FALSE(view.previousScreen());
+    EXPECT_EQ(view.currentScreen(), view._okKoRateScreen);
+    TapThrough({"RATEOK"});
+    EXPECT_EQ(view.previousScreen(), view._okKoRateScreen);
+    const std::vector<bool> shown = {view._okKoRateScreen->IsActiveSelf(), view._rateOpenerScreen->IsActiveSelf(),
+                                     view._sendFeedbackScreen->IsActiveSelf(), view._RateScreen->IsActiveSelf()};
+    EXPECT_THAT(shown, ElementsAre(false, true, false, false));
 }
 
 } // namespace

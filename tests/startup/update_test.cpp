@@ -11,7 +11,8 @@ protected:
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         for (const std::string& line : Logged())
-            if (line.starts_with("PELKO: ") || line.starts_with("Error checking"))
+            if ((line.starts_with("PELKO: ") && !line.starts_with("PELKO: NotificationsManager")) ||
+                line.starts_with("Error checking"))
                 lines.push_back(line);
         return lines;
     }

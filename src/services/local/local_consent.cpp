@@ -2,7 +2,6 @@
 
 #include "engine/assets/json.h"
 #include "engine/async/waits.h"
-#include "engine/render/sprite.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -88,6 +87,12 @@ private:
     float _height = 0;
 };
 
+/// How a link reads on the phone: "example.com/privacy".
+std::string WithoutScheme(std::string_view link) {
+    const std::size_t scheme = link.find("://");
+    return std::string(scheme == std::string_view::npos ? link : link.substr(scheme + 3));
+}
+
 /// Text in the accent colour that opens its link.
 void AddLink(Column& column, std::string label, std::function<void()> open) {
     Object& row = column.Add("Link", 28, 2);
@@ -103,10 +108,17 @@ void AddToggle(Column& column, const ConsentDialogs::ToggleSection& section, std
     title.bold = true;
     title.alignment = {0, 0.5f};
     Object& toggle = Element(heading, "Toggle", {{-28, 0}, {56, 32}, Anchor::right});
-    Image& picture = Picture(toggle, *value ? "ui/toggle_on" : "ui/toggle_off");
-    MakeButton(toggle, Bind(picture, [&picture, value] {
+    Image& track = Picture(toggle, "ui/rounded");
+    Object& knob = Element(toggle, "Knob", {{}, {26, 26}});
+    Picture(knob, "ui/circle", SystemLook::paper);
+    const auto show = [&track, &knob](bool on) {
+        track.color = on ? SystemLook::accent : SystemLook::slate.WithAlpha(0.35f);
+        knob.GetRect()->anchoredPosition.x = on ? 12 : -12;
+    };
+    show(*value);
+    MakeButton(toggle, Bind(track, [show, value] {
                    *value = !*value;
-                   picture.sprite = Sprite::Load(*value ? "ui/toggle_on" : "ui/toggle_off");
+                   show(*value);
                }));
     column.AddText("Description", section.description, 15, SystemLook::slate);
 }
@@ -285,7 +297,7 @@ Task<> LocalConsentDialogs::ShowAndWait(ConsentDialog dialog) {
         }
         column.Space(8);
         for (const std::string& link : dialog.privacyPolicyLinks)
-            AddLink(column, link, [this, link] { OpenLink(link); });
+            AddLink(column, WithoutScheme(link), [this, link] { OpenLink(link); });
     };
     sheet.choices = {{"ConsentDialogSave", "Save", [this, toggles, closed] {
                           for (const auto& [identifier, value] : toggles)

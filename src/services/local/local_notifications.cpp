@@ -1,6 +1,5 @@
 #include "services/local/local_notifications.h"
 
-#include "engine/async/waits.h"
 #include "engine/system/preferences.h"
 #include "services/local/sheet.h"
 
@@ -72,17 +71,14 @@ std::shared_ptr<LocalNotifications::PermissionRequest> LocalNotificationCenter::
     Record("RequestPermission");
     auto request = std::make_shared<Request>();
     const Status status = UserPermissionToPost();
-    if (status == Status::NotRequested)
+    if (status == Status::NotRequested) {
         ShowPrompt(request);
-    else
-        AnswerLater(request, status);
+    } else {
+        // Settled already, as on a phone that needs no prompt: the request knows its answer from the start.
+        RecordAnswer(status);
+        request->status = status;
+    }
     return request;
-}
-
-Task<> LocalNotificationCenter::AnswerLater(std::shared_ptr<Request> request, PermissionStatus status) {
-    co_await NextFrame();
-    RecordAnswer(status);
-    request->status = status;
 }
 
 void LocalNotificationCenter::ShowPrompt(const std::shared_ptr<Request>& request) {
@@ -94,7 +90,7 @@ void LocalNotificationCenter::ShowPrompt(const std::shared_ptr<Request>& request
     ShowSheet({.name = "PermissionPrompt",
                .icon = "icons/bell",
                .title = fmt::format("Allow {} to send you notifications?", Application::Facts().productName),
-               .body = "It reminds you when the game misses you.",
+               .body = "A nudge now and then to come back.",
                .choices = {{"PermissionAllow", "Allow", [=] { answer(Status::Allowed); }},
                            {"PermissionDeny", "Don't allow", [=] { answer(Status::Denied); }}}});
 }

@@ -22,7 +22,6 @@ public:
 private:
     class Request;
 
-    Task<> AnswerLater(std::shared_ptr<Request> request, PermissionStatus status);
     void ShowPrompt(const std::shared_ptr<Request>& request);
 
     int _lastId = 0;

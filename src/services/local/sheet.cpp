@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 namespace services {
 namespace {
 
@@ -16,7 +18,11 @@ void AddHeading(Object& card, const Sheet& sheet) {
     Object& badge = Element(card, "Badge", {{}, {72, 72}});
     Picture(badge, "ui/circle", SystemLook::mist);
     Picture(Cover(badge, "Icon", Vec2(16)), sheet.icon, SystemLook::accent);
-    Label(Row(card, "Title", 40), sheet.title, 26, SystemLook::night).bold = true;
+    // A long title wraps, rather than shrinking below the body's size.
+    Object& title = Row(card, "Title", 0);
+    Text& heading = Label(title, sheet.title, 26, SystemLook::night);
+    heading.bold = true;
+    title.GetRect()->sizeDelta.y = std::max(40.0f, heading.PreferredSize(innerWidth).y);
 
     Object& body = Row(card, "Body", 0);
     Text& text = Label(body, sheet.body, 19, SystemLook::slate);
