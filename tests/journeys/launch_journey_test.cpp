@@ -18,6 +18,12 @@ TEST_F(NewPlayer, GoesFromTheLogoStraightIntoARoundOnTheDefaultPhone) {
     EXPECT_TRUE(Scenes::FindFirst<Pelko::BallSpawner>()->ballOnSpawner);
     EXPECT_THAT(Events("facebook"), ElementsAre("Show"));
     EXPECT_EQ(SavedPrefs()["SoundEnable"], "true");
+    std::vector<std::string> reminders;
+    for (const Json& call : Calls("notifications", "SendNotification"))
+        reminders.push_back(call["fireTime"]);
+    EXPECT_THAT(reminders, ElementsAre(StartsWith("2025-03-08T14:05:"), StartsWith("2025-03-10T14:05:"),
+                                       StartsWith("2025-03-14T14:05:")))
+        << "Come-back reminders one, three and seven days on.";
 
     const Json store = Store();
     EXPECT_EQ(store["PELKO_numAppLaunch"], 1);
