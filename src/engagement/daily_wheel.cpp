@@ -12,7 +12,6 @@ namespace {
 
 constexpr float revealSeconds = 1;
 constexpr float holdSeconds = 3;
-constexpr float highlightDegreesPerSecond = 10;
 
 void ScaleTo(const Ref<Object>& object, float scale) {
     if (object)

@@ -14,6 +14,9 @@ namespace Pelko {
 /// The wheel of the daily dialog: one sector a reward, a spin to a random one, and the reveal of its prize.
 class DailyWheel final : public Component, public Singleton<DailyWheel> {
 public:
+    /// How fast the highlights behind the wheel and behind the menu's button turn.
+    static constexpr float highlightDegreesPerSecond = 10;
+
     Ref<DailyWheelSettings> settings;
     /// Holds the sectors, and turns with the spin.
     Ref<Object> RewardsContainer;

@@ -10,8 +10,6 @@
 namespace Pelko {
 namespace {
 
-constexpr float highlightDegreesPerSecond = 10;
-
 bool WheelIsTurning() {
     return DailyWheel::Instance() && DailyWheel::Instance()->rotating;
 }
@@ -69,7 +67,7 @@ void DailyButton::OnUpdate() {
         return;
     const bool can = manager->CanSpinDaily();
     if (can)
-        spinBackground->rotation += Time::Delta() * highlightDegreesPerSecond;
+        spinBackground->rotation += Time::Delta() * DailyWheel::highlightDegreesPerSecond;
     else
         remainingText->text = manager->GetTimeToNextSpin();
     remainingText->Owner().SetActive(!can);

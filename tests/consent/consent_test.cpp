@@ -156,6 +156,8 @@ class ProviderSelection : public Consent, public WithParamInterface<Selection> {
 
 TEST_P(ProviderSelection, DecidesTheStartTheAnswersAndTheButton) {
     device["consent"]["required"] = false;
+    // Where no consent is required, refusals stored on an earlier trip abroad count for nothing.
+    StoreConsentStrings({{"IABTCF_PurposeConsents", "0000000000"}, {"IABTCF_VendorConsents", std::string(755, '0')}});
     settings["CMP_Provider"] = static_cast<int>(GetParam().provider);
     LaunchToGame();
     EXPECT_THAT(Logged(GetParam().logLine), Not(IsEmpty()));

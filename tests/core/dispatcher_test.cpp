@@ -2,6 +2,7 @@
 #include "core/threading/singleton_component.h"
 #include "support/app_test.h"
 
+#include <future>
 #include <thread>
 
 namespace {
@@ -141,9 +142,17 @@ TEST_F(Futures, ProcessesOnThePoolAndCallsBackOnTheMainThread) {
     const auto answers = Future<int>::Create(), fails = Future<int>::Create();
     std::vector<std::thread::id> callbackThreads;
     const FutureCallback<int> note = [&](IFuture<int>&) { callbackThreads.push_back(std::this_thread::get_id()); };
-    answers->Process([] { return 42; }).OnSuccess(note);
+    std::promise<void> go;
+    const std::shared_future<void> started = go.get_future().share();
+    answers
+        ->Process([started] {
+            started.wait();
+            return 42;
+        })
+        .OnSuccess(note);
     fails->Process([]() -> int { throw std::runtime_error("work failed"); }).OnError(note);
     EXPECT_EQ(answers->state(), FutureState::Processing);
+    go.set_value();
     Background::Drain();
     Frames();
     EXPECT_EQ(answers->value(), 42);

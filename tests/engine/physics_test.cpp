@@ -76,6 +76,22 @@ TEST_F(Contacts, ATriggerHearsWhatEntersAndLeavesAndStopsNothing) {
     EXPECT_LT(ball.Owner().WorldPosition().y, -2) << "It fell through.";
 }
 
+TEST_F(Contacts, TwoTriggersHearEachOtherOnceAndAShapeAtATime) {
+    // A zone of two overlapping boxes, and a falling trigger that crosses both.
+    Body& zone = MakeBody("Zone", {0, 0}, Body::Type::Static, true, Rect::Around(Vec2(0), Vec2(4, 1)));
+    zone.SetSimulated(false);
+    zone.shapes.push_back(Rect::Around(Vec2(0, -0.25f), Vec2(4, 1)));
+    zone.SetSimulated(true);
+    Body& ball = MakeBody("Ball", {0, 2}, Body::Type::Dynamic, true);
+    Heard heardZone, heardBall;
+    heardZone.Listen(zone);
+    heardBall.Listen(ball);
+    Frames(100);
+
+    EXPECT_THAT(heardZone.events, ElementsAre("entered Ball", "entered Ball", "left Ball", "left Ball"));
+    EXPECT_THAT(heardBall.events, ElementsAre("entered Zone", "entered Zone", "left Zone", "left Zone"));
+}
+
 TEST_F(Contacts, ABodyCreatedInsideATriggerGetsItsEnterEvent) {
     Body& zone = MakeBody("Zone", {0, 0}, Body::Type::Static, true, Circle{3});
     Heard heardZone;

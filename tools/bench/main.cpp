@@ -1,6 +1,7 @@
 #include "bench/bare.h"
 #include "bench/measures.h"
 #include "bench/round.h"
+#include "engine/system/screen.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -60,10 +61,14 @@ void GameFrames(benchmark::State& state) {
     }
 }
 
+/// The size of the game's window, which the desktop may have made smaller than the phone's: the bare frame draws as
+/// many pixels.
+engine::Size drawnPixels{540, 960};
+
 void BareDrawing(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     {
-        BareScreen screen(540, 960);
+        BareScreen screen(drawnPixels.x, drawnPixels.y);
         const Pile pile = Pile::Make(ballsDrawn, pileSeed);
         for (auto _ : state)
             screen.Draw(pile);
@@ -74,6 +79,7 @@ void BareDrawing(benchmark::State& state) {
 void GameDrawing(benchmark::State& state) {
     Round round(true);
     round.Place(Pile::Make(ballsDrawn, pileSeed));
+    drawnPixels = engine::Screen::Pixels();
     for (auto _ : state)
         round.Frame();
 }
@@ -161,8 +167,9 @@ int main(int argc, char** argv) try {
             ->Iterations(10)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("bare SDL frame", BareDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    // The game's frame first, so that the bare one knows the size of its window.
     benchmark::RegisterBenchmark("game frame", GameDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare SDL frame", BareDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const auto time = [&](const std::string& name) { return collector.milliseconds.at(name); };

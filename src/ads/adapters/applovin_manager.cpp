@@ -285,7 +285,7 @@ bool AppLovinManager::IsRewardedVideoReady() {
 
 void AppLovinManager::ShowInterstitialByZone(std::string zone, InterstitialCallback resultCallback) {
     interstitialCallback = std::move(resultCallback);
-    const std::string_view placement = zone == ToString(InterstitialKind::Any) ? "" : zone;
+    const std::string_view placement = zone == ToString(InterstitialKind::Any) ? std::string_view() : zone;
     AdMediation::Get().ShowInterstitial(interstitialAdUnitId, placement, "");
 }
 

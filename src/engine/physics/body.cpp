@@ -64,6 +64,7 @@ void Body::SyncMembership() {
     if (belongs && !_body) {
         Enter();
     } else if (!belongs && _body) {
+        Physics::Forget(*this);
         Physics::World().DestroyBody(std::exchange(_body, nullptr));
         Owner().SetDrawLag(Vec2(0), 0);
     }
@@ -87,6 +88,9 @@ void Body::Enter() {
         fixture.friction = friction;
         fixture.restitution = restitution;
         fixture.isSensor = isTrigger;
+        // The world makes no contact for a trigger: what it overlaps is found before each step.
+        if (isTrigger)
+            fixture.filter.maskBits = 0;
         _body->CreateFixture(&fixture);
     };
     for (const Shape& shape : shapes)

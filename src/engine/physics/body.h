@@ -8,6 +8,7 @@
 #include <vector>
 
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -71,7 +72,15 @@ private:
     void MoveObject();
     void Interpolate(float behind);
 
+    /// A shape of a trigger that overlaps one of this body's.
+    struct Overlap {
+        const Body* trigger;
+        const b2Fixture* triggerShape;
+        const b2Fixture* shape;
+    };
+
     b2Body* _body = nullptr;
+    std::vector<Overlap> _overlaps;
     bool _simulated = true;
     float _angularDamping = 0.05f;
     /// The object's pose as physics last left it, and one step before.

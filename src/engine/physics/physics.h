@@ -8,6 +8,8 @@ class b2World;
 
 namespace engine {
 
+class Body;
+
 /// Steps the bodies at a fixed rate of game time.
 class Physics : public Subsystem<Physics> {
 public:
@@ -30,6 +32,8 @@ private:
     class Events;
 
     static b2World& World() { return *Self()._world; }
+    /// Drops what a body that leaves the world overlaps.
+    static void Forget(Body& body);
     void Step();
 
     std::unique_ptr<Events> _events;

@@ -16,7 +16,7 @@ bool LocalCrossPromo::ShowPopup(Closed closed) {
     ShowSheet({.name = "CrossPromoPopup",
                .icon = "icons/games",
                .title = "Block Party",
-               .body = "Stack, match and clear in our other puzzle game.",
+               .body = "Stack, match and clear in our other game.",
                .choices = {{"CrossPromoImage", "Get it free", [=] { close(true); }},
                            {"CrossPromoClose", "No thanks", [=] { close(false); }}},
                .extraHeight = 170,
