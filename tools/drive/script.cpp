@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -90,7 +91,10 @@ Step ParseCommand(Words& words) {
     if (command == "shot")
         return [file = words.Rest("a file")](Driver& driver) { driver.Screenshot().SavePng(file); };
     if (command == "state")
-        return [](Driver&) { Log::Console("{}", JsonText(Driver::State())); };
+        return [](Driver&) {
+            fmt::print(stdout, "{}\n", JsonText(Driver::State()));
+            std::fflush(stdout);
+        };
     if (command == "kill")
         return [](Driver&) { std::_Exit(EXIT_SUCCESS); };
     throw DriveError(fmt::format("unknown command \"{}\"", command));

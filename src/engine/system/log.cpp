@@ -15,10 +15,9 @@ std::string_view PrefixOf(LogLevel level) {
 }
 
 void Print(LogLevel level, std::string_view line) {
-    std::FILE* stream = level == LogLevel::Console ? stdout : stderr;
     const std::string text = fmt::format("{}{}\n", PrefixOf(level), line);
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// `Console` lines go to the standard output, and are no part of the log proper.
+/// `Console` lines are the platform console's: no part of the log proper, they are written even while the log is
+/// off. All lines go to the standard error, which leaves the standard output to the programs' own answers.
 enum class LogLevel { Info, Warning, Error, Exception, Console };
 
 /// The engine log; any thread may write. Switching it off silences information and warnings, never errors.
