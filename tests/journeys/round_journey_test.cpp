@@ -1,4 +1,3 @@
-#include "game/game_manager.h"
 #include "journeys/journey.h"
 
 namespace {
