@@ -95,31 +95,24 @@ bool CMPManager::IsConsentDisabledForVendor(std::string_view vendorID) {
 }
 
 Task<> CMPManager::OnCmpReady(std::optional<Dictionary> data) {
-    if (!Application::IsMainThread()) {
-        Dispatcher::InvokeAsync([self = Ref(this), data] {
-            if (self)
-                self->OnCmpReady(data);
-        });
-        return Task<>::Completed();
-    }
-    Log::Info("PELKO :: CMPManager OnCmpReady");
-    return Raise(ConsentReadyEvent, std::move(data));
+    return RaiseOnMainThread(&CMPManager::ConsentReadyEvent, "OnCmpReady", std::move(data));
 }
 
 Task<> CMPManager::OnConsentChanged(std::optional<Dictionary> data) {
+    return RaiseOnMainThread(&CMPManager::ConsentChangedEvent, "OnConsentChanged", std::move(data));
+}
+
+Task<> CMPManager::RaiseOnMainThread(Channel channel, std::string_view callback, std::optional<Dictionary> data) {
     if (!Application::IsMainThread()) {
-        Dispatcher::InvokeAsync([self = Ref(this), data] {
+        Dispatcher::InvokeAsync([self = Ref(this), channel, callback, data] {
             if (self)
-                self->OnConsentChanged(data);
+                self->RaiseOnMainThread(channel, callback, data);
         });
         return Task<>::Completed();
     }
-    Log::Info("PELKO :: CMPManager OnConsentChanged");
-    return Raise(ConsentChangedEvent, std::move(data));
-}
-
-Task<> CMPManager::Raise(const Ref<GenericEventChannelSO>& channel, std::optional<Dictionary> data) {
-    return channel ? channel->RaiseEvent(EventData(std::move(data))) : Task<>::Completed();
+    Log::Info("PELKO :: CMPManager {}", callback);
+    const Ref<GenericEventChannelSO>& raised = this->*channel;
+    return raised ? raised->RaiseEvent(EventData(std::move(data))) : Task<>::Completed();
 }
 
 Task<> CMPManager::OnUserShowConsentBanner(std::optional<EventData>) {

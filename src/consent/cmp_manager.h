@@ -70,7 +70,10 @@ private:
 
     /// The selected provider on this object, added when it is not there yet; empty for none.
     Ref<IConsentManager> ProvideFor(CMPProvider selection);
-    static Task<> Raise(const Ref<GenericEventChannelSO>& channel, std::optional<Dictionary> data);
+    /// Raises one of the module's channels on the main thread, and logs the provider's callback that asked for it.
+    /// From another thread it is handed to the main thread, and answers at once.
+    using Channel = Ref<GenericEventChannelSO> CMPManager::*;
+    Task<> RaiseOnMainThread(Channel channel, std::string_view callback, std::optional<Dictionary> data);
 
     Ref<IConsentManager> _provider;
     Ref<PelkoSettings> _settings;

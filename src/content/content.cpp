@@ -16,6 +16,7 @@ void RegisterContent() {
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Panels", BuildPanelsScene);
     RegisterAds();
+    RegisterAccounts();
 }
 
 } // namespace content

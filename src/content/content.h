@@ -33,6 +33,8 @@ Object& DailyTrayButton(Object& tray);
 Object& SupportTrayButton(Object& tray);
 /// The advertising module and what its interstitials need.
 void RegisterAds();
+/// The login and cloud-save modules, which the module list may hold; they idle once started.
+void RegisterAccounts();
 
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);

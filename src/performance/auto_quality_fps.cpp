@@ -55,11 +55,12 @@ void AutoQualityFPS::Step(int levels) {
 void AutoQualityFPS::FixMostUsedLevel() {
     const auto level = static_cast<int>(std::ranges::max_element(_timesUsed) - _timesUsed.begin());
     Report("The most used quality level is ({}).", level);
-    if (level == Quality::Level())
+    if (level == Quality::Level()) {
         Report("And that's the current quality level.");
-    else
+    } else {
         Report("Changing quality level from ({}) to ({}).", Quality::Level(), level);
-    Quality::SetLevel(level, ApplyExpensiveQualityChanges);
+        Quality::SetLevel(level, ApplyExpensiveQualityChanges);
+    }
     _isMeasuring = false;
     SetEnabled(false);
 }

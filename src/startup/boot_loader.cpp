@@ -18,7 +18,8 @@ void BootLoader::OnUpdate() {
 
 Task<> BootLoader::Boot() {
     m_OnStatusUpdated("Initializing...");
-    co_await CheckForUpdate();
+    const Ref<PelkoSettings> settings = PelkoSettings::Load();
+    co_await CheckForUpdate(settings);
     co_await RealSeconds(0.1);
     Crashlytics::Debug::Log(fmt::format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));
     co_await RealSeconds(0.1);
@@ -31,12 +32,12 @@ Task<> BootLoader::Boot() {
     SceneHandle_Completed();
 }
 
-Task<> BootLoader::CheckForUpdate() {
+Task<> BootLoader::CheckForUpdate(Ref<PelkoSettings> settings) {
     if (!m_UpdateManagerPrefab)
         co_return;
     m_UpdateManagerInstance = RestrictedBehaviour::InstantiateFromPrefab<UpdateManager>(m_UpdateManagerPrefab, Owner());
     if (m_UpdateManagerInstance)
-        co_await m_UpdateManagerInstance->Init(PelkoSettings::Load());
+        co_await m_UpdateManagerInstance->Init(settings);
     else
         Log::Error("No se ha podido instanciar el UpdateManager desde el prefab.");
 }

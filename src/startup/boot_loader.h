@@ -32,7 +32,7 @@ private:
     void OnUpdate() override;
 
     Task<> Boot();
-    Task<> CheckForUpdate();
+    Task<> CheckForUpdate(Ref<PelkoSettings> settings);
     void SceneHandle_Completed();
 };
 

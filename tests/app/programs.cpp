@@ -3,8 +3,6 @@
 #include "app/command_line.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -26,25 +24,6 @@ bool IsInstalled(std::string_view program) {
         rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
     }
     return false;
-}
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "doubledrop-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create " + pattern);
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
-
-fs::path TemporaryFolder::Write(const fs::path& name, std::string_view content) const {
-    const fs::path file = _path / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
 }
 
 Installation::Installation(std::string_view program) : _program(program) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/process.h"
+#include "drive/temporary_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -17,23 +18,7 @@ std::map<std::string, std::optional<std::string>> OnDisplay(std::optional<std::s
 /// Whether a program can be found on the PATH.
 bool IsInstalled(std::string_view program);
 
-/// A folder of its own, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
-
-    /// Writes a file, making its folder.
-    std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const;
-
-private:
-    std::filesystem::path _path;
-};
+using drive::TemporaryFolder;
 
 /// A copy of a program installed beside links to the real assets and devices, of which one file may be damaged
 /// or missing.

@@ -103,4 +103,16 @@ TEST_F(Accounts, BrightSdkSettingsReadTheirFieldsAndKeepTheRest) {
     EXPECT_EQ(read.afterMinutesPlayed, 30);
 }
 
+using AccountsInTheModuleList = AppTest;
+
+TEST_F(AccountsInTheModuleList, StartWithTheOtherModulesAndLetTheGameOn) {
+    settings["LoadUserLoginModule"] = true;
+    settings["LoadCloudSavingModule"] = true;
+    UseModules({"MessageManager", "UserLoginManager", "CloudPlayerPrefsManager"});
+    LaunchToGame();
+    EXPECT_TRUE(UserLoginManager::Instance());
+    ASSERT_TRUE(CloudPlayerPrefsManager::Instance());
+    EXPECT_FALSE(CloudPlayerPrefsManager::Instance()->isReady);
+}
+
 } // namespace

@@ -110,6 +110,9 @@ TEST_F(FrameRateLog, KeepsAMinuteOfFrameRates) {
     ASSERT_TRUE(logger.IsEnabled());
     Drive().SetFrameSeconds(0.1);
     Frames();
+    // A frame of no length has no rate, and must not make the sum endless.
+    Drive().SetFrameSeconds(0);
+    Frames();
     Drive().SetFrameSeconds(1.0 / 60);
     Wait(30);
     EXPECT_FLOAT_EQ(logger.currentFPS(), 60);

@@ -2,23 +2,12 @@
 
 #include "app/command_line.h"
 #include "drive/script.h"
+#include "drive/temporary_folder.h"
 #include "engine/system/files.h"
 
-#include <cstdlib>
 #include <utility>
 
-namespace {
-
-std::filesystem::path NewTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "doubledrop-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw IoError("cannot create " + pattern);
-    return pattern;
-}
-
-} // namespace
-
-AppTest::AppTest() : installFolder(app::FindInstallFolder()), dataFolder(NewTemporaryFolder()) {}
+AppTest::AppTest() : installFolder(app::FindInstallFolder()), dataFolder(drive::NewTemporaryFolder()) {}
 
 AppTest::~AppTest() {
     Quit();

@@ -6,7 +6,6 @@
 #include "game/game_manager.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -15,13 +14,6 @@ namespace bench {
 using namespace engine;
 
 namespace {
-
-std::filesystem::path NewDataFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "doubledrop-bench-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw IoError("cannot create " + pattern);
-    return pattern;
-}
 
 bool IsHoldingBall() {
     const Ref<Pelko::BallSpawner> spawner = Scenes::FindFirst<Pelko::BallSpawner>();
@@ -45,10 +37,10 @@ void RunUntilHolding(Engine& engine) {
 
 } // namespace
 
-Round::Round(bool windowed, Clock clock) : _dataFolder(NewDataFolder()) {
+Round::Round(bool windowed, Clock clock) {
     app::LaunchOptions options;
     options.installFolder = app::FindInstallFolder();
-    options.dataFolder = _dataFolder;
+    options.dataFolder = _dataFolder.Path();
     options.seed = 7;
     // Only what went wrong interrupts the tables.
     options.logSink = [](LogLevel level, std::string_view line) {
@@ -71,12 +63,6 @@ Round::Round(bool windowed, Clock clock) : _dataFolder(NewDataFolder()) {
     _driver->Frames();
     _driver->UntilScene("Game");
     _driver->Until(IsHoldingBall, "a ball on the spawner");
-}
-
-Round::~Round() {
-    _driver.reset();
-    _app.reset();
-    std::filesystem::remove_all(_dataFolder);
 }
 
 void Round::Place(const Pile& pile) {

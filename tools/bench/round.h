@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "bench/pile.h"
 #include "drive/driver.h"
+#include "drive/temporary_folder.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,7 +22,6 @@ public:
 
     /// With a window it draws each frame; without one it draws nothing.
     explicit Round(bool windowed, Clock clock = Clock::Simulated);
-    ~Round();
 
     /// Starts a new round and drops the pile into it. Its balls never merge, so that it stays the pile that the bare
     /// floors step.
@@ -33,7 +33,7 @@ public:
     int LoseAndRetry();
 
 private:
-    std::filesystem::path _dataFolder;
+    drive::TemporaryFolder _dataFolder;
     std::optional<app::App> _app;
     std::optional<drive::Driver> _driver;
 };

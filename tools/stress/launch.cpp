@@ -1,23 +1,8 @@
 #include "stress/launch.h"
 
 #include "app/command_line.h"
-#include "engine/base/errors.h"
-
-#include <cstdlib>
 
 namespace stress {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "doubledrop-stress-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw engine::IoError("cannot create " + pattern);
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 void Problems::Add(engine::LogLevel level, std::string_view line) {
     if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception)

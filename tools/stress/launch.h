@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "drive/temporary_folder.h"
 
 #include <filesystem>
 #include <mutex>
@@ -9,19 +10,7 @@
 
 namespace stress {
 
-/// A folder of its own under the system's temporary folder, removed with all it holds when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using drive::TemporaryFolder;
 
 /// What a launch logged as going wrong, from any thread.
 class Problems {

@@ -107,10 +107,6 @@ void Body::SetVelocity(Vec2 velocity) {
         _body->SetLinearVelocity(ToBox2D(velocity));
 }
 
-float Body::AngularVelocity() const {
-    return _body ? glm::degrees(_body->GetAngularVelocity()) : 0;
-}
-
 void Body::ApplyAngularImpulse(float impulse) {
     if (_body)
         _body->ApplyAngularImpulse(impulse, true);

@@ -51,11 +51,7 @@ public:
     /// These need a body in the simulation, and are without effect on any other.
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
-    /// In degrees a second.
-    float AngularVelocity() const;
     void ApplyAngularImpulse(float impulse);
-
-    float AngularDamping() const { return _angularDamping; }
     void SetAngularDamping(float damping);
 
     bool Contains(Vec2 worldPoint) const;

@@ -74,7 +74,6 @@ private:
     void Show(Source source, std::string_view adUnitId, std::string_view placement);
     Task<> Load(Source source, std::string adUnitId);
     Task<> Display(Source source, std::string adUnitId, std::string placement);
-    Task<> CountDownReward(std::string adUnitId, std::string placement);
     void Close(Source source, const std::string& adUnitId, const std::string& placement);
     Task<> LoadBanner(std::string adUnitId);
     void RedrawBanner(const std::string& adUnitId);
