@@ -31,7 +31,8 @@ constexpr float containerInnerPixels = 476, containerFloorPixel = 601;
 constexpr Vec2 containerPixels{540, 630};
 
 namespace Order {
-inline constexpr int background = -100, container = -10, guide = -5, dropper = -4, face = 0, number = 1, smoke = 5;
+inline constexpr int background = -100, container = -10, guide = -5, dropper = -4, smoke = -1, face = 0, number = 1,
+                     sparkle = 5;
 }
 
 constexpr float Radius(std::size_t index) {
@@ -92,7 +93,7 @@ void BuildSmoke(Object& root) {
     }
     Object& sparkle = root.AddChild("Sparkle");
     sparkle.layer = frontLayer;
-    auto& shine = Drawing(sparkle, "game/sparkle", Vec2(0.5f), Order::smoke + 1);
+    auto& shine = Drawing(sparkle, "game/sparkle", Vec2(0.5f), Order::sparkle);
 
     auto& animator = root.Add<Animator>();
     animator.states = {{.name = "Puff", .seconds = 0.5f, .pose = [renderers, &shine](float t) {
@@ -100,7 +101,7 @@ void BuildSmoke(Object& root) {
                             for (std::size_t i = 0; i < renderers.size(); ++i) {
                                 Object& puff = renderers[i]->Owner();
                                 const float angle = glm::radians(puff.rotation);
-                                puff.SetLocalPosition(Vec2(std::cos(angle), std::sin(angle)) * (0.15f + 0.45f * out));
+                                puff.SetLocalPosition(Vec2(std::cos(angle), std::sin(angle)) * (0.2f + 0.6f * out));
                                 puff.scale = Vec2(0.5f + 0.7f * out);
                                 renderers[i]->color = Color::White().WithAlpha(1 - t);
                             }
@@ -189,7 +190,7 @@ struct Hud {
 };
 
 Animator& BuildCombo(Object& screen) {
-    Object& combo = Element(screen, "Combo", {{0, -250}, {300, 117}, Anchor::top});
+    Object& combo = Element(screen, "Combo", {{0, -350}, {300, 117}, Anchor::top});
     Picture(combo, "game/combo");
     auto& group = combo.Add<CanvasGroup>();
     group.blocksPointer = false;
@@ -306,8 +307,9 @@ void BuildCreditsScreen(Object& scene, SoundDisable& sound) {
     CatchPointer(Scrim(screen));
     Object& card = Card(screen, "Credits", {420, 380});
     Picture(Element(card, "Logo", {{0, 70}, {250, 110}}), "logo/game");
-    Caption(Element(card, "Made", {{0, -40}, {340, 60}}), "Made with love by the Double Drop team", 22);
-    Caption(Element(card, "Parts", {{0, -104}, {340, 50}}), "Code, pictures and music are all our own.", 18,
+    // Widths that break the lines where a reader pauses, and keep the team's name whole.
+    Caption(Element(card, "Made", {{0, -40}, {300, 60}}), "Made with love by the Double Drop team", 22);
+    Caption(Element(card, "Parts", {{0, -104}, {380, 50}}), "Code, pictures and music are all our own.", 18,
             Palette::softInk);
     CloseButton(card, "CloseCreditsButton", Bind(sound, &SoundDisable::CloseCreditsScreen));
     sound.creditsScreen = screen;

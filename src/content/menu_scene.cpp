@@ -26,7 +26,8 @@ void BuildTray(Object& screen) {
 void BuildMenuScene(Object& scene) {
     auto& menu = scene.AddChild("MenuManager").Add<MenuManager>();
     Object& screen = SafeCanvas(scene, "Canvas", SortOrder::screen);
-    Backdrop(*screen.Parent(), "backgrounds/menu");
+    // The balls at play on the hills are what the picture is of; on a wide screen the sky gives way.
+    Backdrop(*screen.Parent(), "backgrounds/menu", Anchor::bottom);
     Picture(Element(screen, "Title", {{0, 230}, {440, 260}}), "logo/game");
     PrimaryButton(screen, "PlayButton", "Play", {{0, -60}, {300, 92}}, Bind(menu, &MenuManager::Play));
     // The menu plays nothing, so the switch only shows and stores the choice.

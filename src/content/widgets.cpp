@@ -13,13 +13,21 @@ namespace {
 // The buttons' pictures have a lip along the bottom, so their faces lie this much above the middle.
 constexpr float faceLift = 3;
 
-/// Keeps its element at the sprite's shape and just large enough to cover the parent.
+/// Keeps its element at the sprite's shape and just large enough to cover the parent, with the point `kept` of the
+/// picture, as a fraction of it, where the same point of the parent lies: what is cut away goes from the other sides.
 class CoverFitter final : public Layout {
+public:
+    Vec2 kept = Anchor::centre;
+
+private:
     void Apply() override {
         const Ref<Sprite>& sprite = Owner().Get<Image>()->sprite;
         const Vec2 room = Owner().Parent()->GetRect()->Extent();
         const Vec2 shape = sprite ? sprite->NaturalSize() : room;
-        Owner().GetRect()->sizeDelta = shape * std::max(room.x / shape.x, room.y / shape.y);
+        const Vec2 size = shape * std::max(room.x / shape.x, room.y / shape.y);
+        RectTransform& rect = *Owner().GetRect();
+        rect.sizeDelta = size;
+        rect.anchoredPosition = (kept - Anchor::centre) * (room - size);
     }
 };
 
@@ -54,10 +62,10 @@ Object& SafeCanvas(Object& scene, std::string name, int sortingOrder) {
     return safeArea;
 }
 
-Image& Backdrop(Object& canvas, std::string_view sprite) {
+Image& Backdrop(Object& canvas, std::string_view sprite, Vec2 kept) {
     Object& backdrop = Element(canvas, "Backdrop", {});
     backdrop.SetSiblingIndex(0);
-    backdrop.Add<CoverFitter>();
+    backdrop.Add<CoverFitter>().kept = kept;
     return Picture(backdrop, sprite);
 }
 

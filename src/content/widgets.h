@@ -27,8 +27,9 @@ inline constexpr int screen = 100, aboveBalls = 1200, dialog = 2000, block = 250
 /// A root canvas with a child that keeps to the safe area, which is what it answers.
 Object& SafeCanvas(Object& scene, std::string name, int sortingOrder);
 
-/// A picture that covers its parent canvas whatever the screen's shape.
-Image& Backdrop(Object& canvas, std::string_view sprite);
+/// A picture that covers its parent canvas whatever the screen's shape. Where the screen's shape is not the picture's,
+/// the point `kept` of the picture stays in view, and the picture is cut from the sides away from it.
+Image& Backdrop(Object& canvas, std::string_view sprite, Vec2 kept = Anchor::centre);
 
 /// Text for the player. The English text is also its key in the string table.
 Text& Caption(Object& element, std::string text, float fontSize, Color color = Palette::ink);

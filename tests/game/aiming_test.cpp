@@ -13,6 +13,8 @@ protected:
         UntilBallHeld();
     }
 
+    static constexpr float innerWall = 3.25f;
+
     static Object& Held() { return *Spawner().currentBall; }
     static float LimitOfHeld() { return *StayInside::LimitFor(Held().name); }
 };
@@ -34,6 +36,32 @@ TEST_F(Aiming, TheSpawnerFollowsThePointerAndDropsWhereItIsReleased) {
     Wait(Spawner().timeToSpawn + 0.05);
     EXPECT_TRUE(Spawner().ballOnSpawner);
     EXPECT_TRUE(Spawner().Line->IsActive());
+}
+
+TEST_F(Aiming, TheSpawnerKeepsUnderABriskFingerAndSettlesWithoutOvershoot) {
+    // Across the container in a second, then held still.
+    constexpr float from = -2.5f, to = 2.5f;
+    constexpr int sweepFrames = 60;
+    Drive().Press(AimPoint(from));
+    for (int frame = 0; frame < 30; ++frame)
+        Drive().MoveTo(AimPoint(from));
+    float furthestBehind = 0;
+    for (int frame = 1; frame <= sweepFrames; ++frame) {
+        const float pointer = from + (to - from) * static_cast<float>(frame) / sweepFrames;
+        Drive().MoveTo(AimPoint(pointer));
+        if (frame > 6)
+            furthestBehind = std::max(furthestBehind, pointer - Spawner().Owner().WorldPosition().x);
+    }
+    // Less than the smallest ball's radius: the held ball stays under the finger.
+    EXPECT_LT(furthestBehind, 0.26f);
+
+    float furthest = -innerWall;
+    for (int frame = 0; frame < 30; ++frame) {
+        Drive().MoveTo(AimPoint(to));
+        furthest = std::max(furthest, Spawner().Owner().WorldPosition().x);
+    }
+    EXPECT_LE(furthest, to + 1e-3f);
+    EXPECT_NEAR(Spawner().Owner().WorldPosition().x, to, 0.01f);
 }
 
 class ReleasesBeyondTheWalls : public Aiming, public WithParamInterface<float> {};

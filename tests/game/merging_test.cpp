@@ -102,6 +102,15 @@ TEST_F(Merging, BigNumbersPlayTheCombo) {
     EXPECT_EQ(combo->CurrentState(), PlusManager::comboState);
 }
 
+TEST_F(Merging, AFallingBallKeepsItsFallingFaceUntilItTouchesSomething) {
+    Ball& ball = Put(32, {0, 2});
+    Frames(10);
+    EXPECT_EQ(ball.ballImage->sprite, ball.fallImage);
+    Drive().Until([&] { return !ball.isFalling; }, "the ball to land");
+    Wait(ball.blinkDuration + 0.1);
+    EXPECT_NE(ball.ballImage->sprite, ball.fallImage);
+}
+
 TEST_F(Merging, AboveTheZoneAKnockFromABallTurnsBothRedButTheFrameDoesNot) {
     Ball& upper = Put(4, {0, 12});
     Frames(30);

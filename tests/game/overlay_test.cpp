@@ -90,4 +90,25 @@ TEST_F(Overlay, ThePictureIsTheSameThroughTheOverlayAndWithout) {
     EXPECT_LE(Difference(throughOverlay, straight), 4.0f / 255);
 }
 
+TEST_F(Overlay, ThePictureIsTheSameThroughTheOverlayAndAfterItsFallback) {
+    LaunchToGame();
+    // A slow device: its check of the frame rate is still under way at the first picture.
+    Drive().SetFrameSeconds(1.0 / 40);
+    int number = 16;
+    std::vector<Ref<Body>> balls;
+    for (const float x : {-2.4f, -1.0f, 0.6f, 2.3f})
+        balls.push_back(PutOnFloor(number *= 2, x).Owner().Get<Body>());
+    Wait(0.5);
+    // Held where they are, so that only the way they are drawn changes while time runs on to the fallback.
+    for (const Ref<Body>& ball : balls)
+        ball->SetSimulated(false);
+    Frames();
+    ASSERT_TRUE(Path());
+    const Bitmap throughOverlay = Drive().Screenshot();
+
+    Wait(1.5);
+    ASSERT_FALSE(Path());
+    EXPECT_LE(Difference(throughOverlay, Drive().Screenshot()), 4.0f / 255);
+}
+
 } // namespace

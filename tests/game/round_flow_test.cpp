@@ -120,6 +120,17 @@ TEST_F(RoundFlow, TheSoundSwitchIsStoredAndHonouredInTheNextRoundAndTheMenu) {
     EXPECT_EQ(toggle->Image->sprite, toggle->On);
 }
 
+TEST_F(RoundFlow, TheSoundButtonDoesNothingBeforeAnyRoundHasStoredTheSwitch) {
+    LaunchEmpty();
+    Scenes::Load("Menu");
+    Drive().UntilScene("Menu");
+    const Ref<SoundDisable> toggle = Scenes::FindFirst<SoundDisable>();
+    const Ref<Sprite> shown = toggle->Image->sprite;
+    Tap("SoundButton");
+    EXPECT_FALSE(Preferences::HasKey("SoundEnable"));
+    EXPECT_EQ(toggle->Image->sprite, shown);
+}
+
 TEST_F(RoundFlow, ALongPressOnTheSoundButtonOpensTheCredits) {
     LaunchToGame();
     Drive().Hold("SoundButton", 2.2);

@@ -16,7 +16,9 @@ public:
     static constexpr float stepSeconds = 0.02f;
     static constexpr float gravity = 9.81f;
     static constexpr int velocityIterations = 8;
-    static constexpr int positionIterations = 3;
+    /// With fewer, a ball wedged against a wall in a deep pile is pushed out of it a little at each step, and creeps
+    /// for seconds before the pile comes to rest.
+    static constexpr int positionIterations = 8;
 
     Physics();
     ~Physics();
