@@ -94,7 +94,6 @@ private:
     std::map<std::string, FullScreenUnit, std::less<>> _units;
     std::map<std::string, Banner, std::less<>> _banners;
     engine::Ref<Object> _openAd;
-    engine::Ref<Object> _rewardCountdown;
 };
 
 } // namespace services
