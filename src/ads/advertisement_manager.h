@@ -107,7 +107,6 @@ private:
     InterstitialCallback WrapInterstitial(InterstitialCallback callback);
     RewardedAdCallback WrapRewarded(RewardedAdCallback callback);
     void PauseForAd();
-    void EndPause();
     /// Runs an adapter's call that a network without a client library may fail; the failure is only logged.
     void Tolerate(std::string_view what, const std::function<void()>& call) const;
 

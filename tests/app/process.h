@@ -45,6 +45,7 @@ public:
     bool AwaitOutput(std::string_view text);
     /// What it has printed so far.
     const std::string& Output() const { return _outcome.output; }
+    const std::string& Errors() const { return _outcome.errors; }
     void Signal(int signal) const;
     Outcome Finish();
 

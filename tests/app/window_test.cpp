@@ -91,3 +91,33 @@ TEST_F(GameWindow, OpensWithItsTitleFitsTheDesktopAndQuitsOnASignal) {
         }
     }
 }
+
+TEST_F(GameWindow, DropsABallWhereThePlayerClicks) {
+    // With its log on, the game tells when a dropped ball leaves the spawner and when it lands in the container.
+    const std::filesystem::path logOn = data.Write("log.json", R"({"activateLog": true})");
+    auto environment = OnDisplay(displayName);
+    environment["SDL_AUDIODRIVER"] = "none";
+    // Should the game never print what is awaited, it is stopped, and the test fails instead of hanging.
+    Process game("/usr/bin/timeout", {.arguments = {"120", BuiltProgram("doubledrop").string(), "--data-dir",
+                                                    (data / "save").string(), "--settings", logOn.string()},
+                                      .environment = environment});
+    const std::string window = Ask({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Double Drop$"});
+    ASSERT_THAT(window, Not(IsEmpty()));
+    const std::string id = window.substr(0, window.find('\n'));
+    ASSERT_TRUE(game.AwaitPrinted("Notification delivered on Main Thread! AnalyticsManager.TrackScreen"))
+        << "The round did not begin.";
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("AddLoseBall"))) << "Nothing is dropped before the click.";
+
+    const std::string geometry = Ask({"xwininfo", "-id", id});
+    const int width = NumberAfter(geometry, "Width: (\\d+)"), height = NumberAfter(geometry, "Height: (\\d+)");
+    // Below the spawner, a little right of the middle of the container.
+    Ask({"xdotool", "mousemove", "--window", id, std::to_string(width * 6 / 10), std::to_string(height * 6 / 10),
+         "click", "1"});
+    EXPECT_TRUE(game.AwaitPrinted("AddLoseBall 0")) << "No ball left the spawner.";
+    EXPECT_TRUE(game.AwaitPrinted("RemoveLoseBall 1")) << "The ball did not fall into the container.";
+
+    game.Signal(SIGTERM);
+    const Outcome outcome = game.Finish();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_THAT(outcome.errors, Not(AnyOf(HasSubstr("[error]"), HasSubstr("[exception]"))));
+}
