@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <string>
+#include <vector>
 
 namespace Pelko {
 
@@ -58,6 +59,8 @@ private:
     void CountAsOutside(bool outside);
 
     Ref<Body> _body;
+    /// The face and the number, which `ToggleRed` tints together.
+    std::vector<Ref<SpriteRenderer>> _tinted;
     bool _isCountedOutside = false;
 };
 
