@@ -1,5 +1,7 @@
 #include "bench/bare.h"
 
+#include "engine/physics/physics.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <box2d/box2d.h>
@@ -11,7 +13,8 @@ namespace bench {
 
 namespace {
 
-constexpr float stepSeconds = 0.02f;
+// The solver as the engine runs it, so that the two piles differ only by what the game adds.
+using engine::Physics;
 constexpr float cameraHalfHeight = 6.4f;
 // As the game's balls and container are made, and as a dropped ball falls.
 constexpr float friction = 0.25f, restitution = 0.1f, fallingDamping = 0.8f;
@@ -52,7 +55,7 @@ SDL_Renderer* NewRenderer(SDL_Window& window) {
 
 } // namespace
 
-BareWorld::BareWorld(const Pile& pile) : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+BareWorld::BareWorld(const Pile& pile) : _world(std::make_unique<b2World>(b2Vec2(0, -Physics::gravity))) {
     b2BodyDef groundDef;
     b2Body& ground = *_world->CreateBody(&groundDef);
     const float outside = Pile::wallX + wallThickness, below = Pile::floorY - wallThickness;
@@ -81,8 +84,8 @@ BareWorld::BareWorld(const Pile& pile) : _world(std::make_unique<b2World>(b2Vec2
 BareWorld::~BareWorld() = default;
 
 void BareWorld::Advance(double seconds) {
-    for (_unsimulated += seconds; _unsimulated >= stepSeconds; _unsimulated -= stepSeconds)
-        _world->Step(stepSeconds, 8, 3);
+    for (_unsimulated += seconds; _unsimulated >= Physics::stepSeconds; _unsimulated -= Physics::stepSeconds)
+        _world->Step(Physics::stepSeconds, Physics::velocityIterations, Physics::positionIterations);
 }
 
 BareScreen::BareScreen(int width, int height)
