@@ -30,7 +30,10 @@ struct QuitOnSignals {
 int main(int argc, char** argv) {
     return app::Main(app::Program::Driver, argc, argv, [](const app::CommandLine& commandLine) {
         const drive::Script script(ReadScript(commandLine.script));
-        app::App game(commandLine.launch);
+        app::LaunchOptions launch = commandLine.launch;
+        // The standard output carries the script's `state` lines alone, so the console's lines join the log.
+        launch.logSink = [](engine::LogLevel level, std::string_view line) { engine::Log::Print(level, line, stderr); };
+        app::App game(launch);
         const QuitOnSignals quitOnSignals;
         drive::Driver driver(game.GetEngine());
         // The first frame only opens the boot scene.

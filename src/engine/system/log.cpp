@@ -14,15 +14,19 @@ std::string_view PrefixOf(LogLevel level) {
     }
 }
 
-void Print(LogLevel level, std::string_view line) {
-    const std::string text = fmt::format("{}{}\n", PrefixOf(level), line);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
+void PrintToItsStream(LogLevel level, std::string_view line) {
+    Log::Print(level, line, level == LogLevel::Console ? stdout : stderr);
 }
 
 } // namespace
 
-Log::Log(Sink sink) : _sink(sink ? std::move(sink) : Print) {}
+Log::Log(Sink sink) : _sink(sink ? std::move(sink) : PrintToItsStream) {}
+
+void Log::Print(LogLevel level, std::string_view line, std::FILE* stream) {
+    const std::string text = fmt::format("{}{}\n", PrefixOf(level), line);
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
 
 void Log::Exception(const std::exception_ptr& error) {
     Write(LogLevel::Exception, MessageOf(error));
@@ -30,7 +34,7 @@ void Log::Exception(const std::exception_ptr& error) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (!IsRunning())
-        return Print(level, line);
+        return PrintToItsStream(level, line);
     Log& self = Self();
     if (self._closed || (!self._enabled && level < LogLevel::Error))
         return;

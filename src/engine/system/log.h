@@ -3,6 +3,7 @@
 #include "engine/base/subsystem.h"
 
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <fmt/core.h>
 #include <functional>
@@ -12,7 +13,7 @@
 namespace engine {
 
 /// `Console` lines are the platform console's: no part of the log proper, they are written even while the log is
-/// off. All lines go to the standard error, which leaves the standard output to the programs' own answers.
+/// off, and go to the standard output.
 enum class LogLevel { Info, Warning, Error, Exception, Console };
 
 /// The engine log; any thread may write. Switching it off silences information and warnings, never errors.
@@ -20,8 +21,11 @@ class Log : public Subsystem<Log> {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    /// Without a sink, lines go to the standard error.
+    /// Without a sink, lines go to the standard error, and `Console` lines to the standard output.
     explicit Log(Sink sink);
+
+    /// Writes the line with the mark of its level, as the log does without a sink.
+    static void Print(LogLevel level, std::string_view line, std::FILE* stream);
 
     template <class... Args> static void Info(fmt::format_string<Args...> format, Args&&... args) {
         if (IsEnabled())
