@@ -41,7 +41,9 @@ LeaderboardServer::Fields LeaderboardServer::Request::Form() const {
 }
 
 LeaderboardServer::LeaderboardServer() {
-    _server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+    // One worker: the server library's own workers race each other in its code, as the thread sanitizer shows, and
+    // the tests never need two requests served at once.
+    _server.new_task_queue = [] { return new httplib::ThreadPool(1); };
     // One request a connection, so that stopping never waits for an idle client.
     _server.set_keep_alive_max_count(1);
     _server.Post(".*",
