@@ -21,6 +21,11 @@ if(SANITIZERS)
     add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SANITIZERS})
 endif()
+if(SANITIZERS MATCHES "thread")
+    # Every target made after this one links it, programs and libraries alike.
+    add_library(thread-sanitizer-suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/thread_sanitizer_suppressions.cpp)
+    link_libraries(thread-sanitizer-suppressions)
+endif()
 
 find_program(MOLD mold)
 if(MOLD)
