@@ -9,6 +9,7 @@
 #include <array>
 #include <dlfcn.h>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -145,25 +146,42 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 void Audio::OpenSoundCard() {
-    try {
+    _opening = std::async(std::launch::async, [] {
         const QuietAlsa quiet;
-        _mixer = std::make_unique<Mixer>();
+        return std::make_unique<Mixer>();
+    });
+}
+
+void Audio::TakeOpenedCard() {
+    try {
+        _mixer = _opening.get();
     } catch (const std::runtime_error& error) {
         Log::Info("Playing without sound ({})", error.what());
     }
+    const Ref<const AudioSource> loop = std::exchange(_waitingLoop, nullptr);
+    if (_mixer && loop && loop->IsPlaying() && loop->clip)
+        _mixer->Stream(*loop, *loop->clip);
 }
 
 void Audio::Start(const AudioSource& source, const AudioClip& clip, bool loop) {
-    if (const auto& mixer = Self()._mixer)
-        loop ? mixer->Stream(source, clip) : mixer->Sound(source, clip);
+    Audio& self = Self();
+    if (self._mixer)
+        loop ? self._mixer->Stream(source, clip) : self._mixer->Sound(source, clip);
+    else if (loop && self._opening.valid())
+        self._waitingLoop = &source;
 }
 
 void Audio::Silence(const AudioSource& source) {
-    if (const auto& mixer = Self()._mixer)
-        mixer->Silence(source);
+    Audio& self = Self();
+    if (self._mixer)
+        self._mixer->Silence(source);
+    if (self._waitingLoop.Get() == &source)
+        self._waitingLoop = nullptr;
 }
 
 void Audio::Update() {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeOpenedCard();
     if (_mixer)
         _mixer->Update();
 }
