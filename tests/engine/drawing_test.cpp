@@ -86,3 +86,23 @@ TEST_F(Drawing, CanvasesCoverTheCamerasInTheirSortOrder) {
     Scenes::Find("Lower")->Add<CanvasGroup>().alpha = 0;
     EXPECT_THAT(Centre(), LooksLike(red));
 }
+
+TEST(Pictures, ALargeOneDrawnInBandsMeetsWithoutASeam) {
+    // A gradient and soft edges run across every border between the bands. (The drawing has no slanted edges: those
+    // drift by a pixel or so down a tall picture drawn whole, and less in bands.)
+    constexpr std::string_view drawing = R"svg(<svg width="100" height="100" viewBox="0 0 100 100">
+        <defs><linearGradient id="fade" x1="0" y1="0" x2="0" y2="1">
+            <stop offset="0" stop-color="#3050D0"/><stop offset="1" stop-color="#D03030" stop-opacity="0.4"/>
+        </linearGradient></defs>
+        <rect x="10.3" y="2.45" width="80" height="90.3" fill="url(#fade)"/>
+        <rect x="25.5" y="14.23" width="50" height="71.31" fill="#30B050" fill-opacity="0.7"/>
+    </svg>)svg";
+    const Size size{300, 701};
+    const Bitmap whole = Bitmap::FromSvg(drawing, size, Vec2(100), 1);
+    for (const int bands : {2, 7, 0}) {
+        const Bitmap banded = Bitmap::FromSvg(drawing, size, Vec2(100), bands);
+        ASSERT_EQ(banded.Pixels(), size);
+        EXPECT_TRUE(std::ranges::equal(banded.Data(), whole.Data())) << bands << " bands";
+    }
+    EXPECT_NE(whole.At(150, 30), whole.At(150, 670)) << "The gradient runs down the picture.";
+}

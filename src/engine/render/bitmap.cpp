@@ -4,11 +4,16 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <fmt/core.h>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr std::uint32_t alphaBits = 0xFF000000;
+/// A picture as large as a screen takes tens of milliseconds to draw on one core: it is drawn in bands on several.
+constexpr int pixelsWorthBands = 256 * 256, rowsPerBand = 64;
 
 std::uint32_t Pack(Color color) {
     const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -27,13 +32,37 @@ Bitmap::Bitmap(Sdl<SDL_Surface> surface) : _surface(std::move(surface)) {
         _surface = Checked(SDL_ConvertSurfaceFormat(_surface.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert a picture");
 }
 
-Bitmap Bitmap::FromSvg(std::string_view svg, Size size, Vec2 naturalSize) {
+Bitmap Bitmap::FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int bands) {
+    if (bands <= 0)
+        bands = size.x * size.y < pixelsWorthBands
+                    ? 1
+                    : std::clamp(size.y / rowsPerBand, 1, static_cast<int>(std::thread::hardware_concurrency()));
+    bands = std::clamp(bands, 1, size.y);
+    if (bands == 1)
+        return DrawSvg(svg, size, naturalSize, 0, size.y);
+
+    // Each row's cover is found from the outlines that cross it alone, so the bands meet without a seam.
+    Bitmap whole(size);
+    std::vector<std::future<Bitmap>> drawn;
+    for (int band = 0; band < bands; ++band) {
+        const int top = size.y * band / bands, bottom = size.y * (band + 1) / bands;
+        drawn.push_back(std::async(std::launch::async, DrawSvg, svg, size, naturalSize, top, bottom - top));
+    }
+    std::uint32_t* row = whole.Data().data();
+    for (std::future<Bitmap>& band : drawn) {
+        const std::span<std::uint32_t> pixels = band.get().Data();
+        row = std::ranges::copy(pixels, row).out;
+    }
+    return whole;
+}
+
+Bitmap Bitmap::DrawSvg(std::string_view svg, Size size, Vec2 naturalSize, int top, int rows) {
     // The loader only scales evenly and rounds the size up, so the drawing goes into a frame of the exact size.
     const Vec2 scale = Vec2(size) / naturalSize;
     const std::string_view drawing = svg.substr(svg.find('>', svg.find("<svg")) + 1);
     const std::string framed =
-        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="scale({} {})">{}</g></svg>)svg", size.x, size.y,
-                    scale.x, scale.y, drawing.substr(0, drawing.rfind("</svg>")));
+        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
+                    size.x, rows, -top, scale.x, scale.y, drawing.substr(0, drawing.rfind("</svg>")));
     const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(framed.data(), static_cast<int>(framed.size())));
     return Bitmap(Checked(IMG_LoadSVG_RW(source.get()), "draw an SVG"));
 }

@@ -16,8 +16,9 @@ public:
     explicit Bitmap(Size size, Color fill = Color::Clear());
     explicit Bitmap(Sdl<SDL_Surface> surface);
 
-    /// Draws an SVG at exactly this size, stretching it if need be.
-    static Bitmap FromSvg(std::string_view svg, Size size, Vec2 naturalSize);
+    /// Draws an SVG at exactly this size, stretching it if need be: a large one in horizontal bands, each on a thread
+    /// of its own, as many as are worth it unless `bands` says.
+    static Bitmap FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int bands = 0);
 
     Size Pixels() const;
     std::span<std::uint32_t> Data() const;
@@ -35,6 +36,9 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
+    /// The rows from `top` of the drawing at that size.
+    static Bitmap DrawSvg(std::string_view svg, Size size, Vec2 naturalSize, int top, int rows);
+
     Sdl<SDL_Surface> _surface;
 };
 
