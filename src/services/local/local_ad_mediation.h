@@ -18,7 +18,8 @@ public:
     explicit LocalAdMediation(std::shared_ptr<Surroundings> surroundings) : StandIn(surroundings, "ads") {}
 
     /// Real seconds that the service takes.
-    static constexpr double startSeconds = 0.5, loadSeconds = 1.5, rewardSeconds = 5, bannerRetrySeconds = 30;
+    static constexpr double startSeconds = roundTripSeconds, loadSeconds = 1.5, rewardSeconds = 5,
+                            bannerRetrySeconds = 30;
 
     Subscription Subscribe(Source source, Handler handler) override;
 

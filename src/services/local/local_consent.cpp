@@ -171,7 +171,7 @@ void LocalConsentPlatform::Update(const RequestParameters& parameters, Completio
     Record("Update", {{"tagForUnderAgeOfConsent", parameters.tagForUnderAgeOfConsent},
                       {"debugGeography", geographies[static_cast<int>(parameters.debugGeography)]}});
     const int code = Device().consent.updateError;
-    CallFromOwnThread(0.1, [this, code, onUpdated = std::move(onUpdated)] {
+    CallFromOwnThread(roundTripSeconds, [this, code, onUpdated = std::move(onUpdated)] {
         if (code != 0)
             return onUpdated(FormError{code, "The consent information could not be updated."});
         _isInformed = true;

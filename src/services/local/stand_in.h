@@ -24,6 +24,9 @@ protected:
     StandIn(std::shared_ptr<Surroundings> surroundings, std::string_view serviceName)
         : _surroundings(std::move(surroundings)), _serviceName(serviceName) {}
 
+    /// How soon a quick answer comes: nothing here goes over a network, but no answer comes inside the call.
+    static constexpr double roundTripSeconds = 0.01;
+
     const SimulatedDevice& Device() const { return _surroundings->device; }
 
     void Record(std::string_view call, Dictionary args = {}) const {
