@@ -1,35 +1,36 @@
 #include "engine/physics/body.h"
 
+#include "engine/physics/outlines.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
-#include <box2d/box2d.h>
 #include <utility>
 
 namespace engine {
 namespace {
 
-b2Vec2 ToBox2D(Vec2 v) {
-    return {v.x, v.y};
-}
-
-b2CircleShape ToBox2D(const Circle& circle) {
-    b2CircleShape shape;
-    shape.m_radius = circle.radius;
-    return shape;
-}
-
-b2PolygonShape ToBox2D(const Rect& box) {
-    b2PolygonShape shape;
-    shape.SetAsBox(box.width / 2, box.height / 2, ToBox2D(box.Centre()), 0);
-    return shape;
-}
+using outlines::ToBox2D;
 
 b2BodyType ToBox2D(Body::Type type) {
     return type == Body::Type::Static      ? b2_staticBody
            : type == Body::Type::Kinematic ? b2_kinematicBody
                                            : b2_dynamicBody;
+}
+
+/// A body whose shapes are not in the world weighs what they would.
+void GiveMassOf(b2Body& body, const std::vector<Shape>& shapes) {
+    b2MassData total{};
+    for (const Shape& shape : shapes) {
+        b2MassData part;
+        std::visit([&](const auto& outline) { ToBox2D(outline).ComputeMass(&part, 1); }, shape);
+        total.mass += part.mass;
+        total.center += part.mass * part.center;
+        total.I += part.I;
+    }
+    if (total.mass > 0)
+        total.center *= 1 / total.mass;
+    body.SetMassData(&total);
 }
 
 void SetMass(b2Body& body, float mass) {
@@ -80,6 +81,11 @@ void Body::Enter() {
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     _body = Physics::World().CreateBody(&definition);
 
+    // The world never sees a trigger's shapes, not even to sort them among the others: what it overlaps is found
+    // before each step.
+    _triggerShapes.clear();
+    if (isTrigger)
+        _triggerShapes = shapes;
     const auto addFixture = [this](const auto& outline) {
         const auto shape = ToBox2D(outline);
         b2FixtureDef fixture;
@@ -87,14 +93,13 @@ void Body::Enter() {
         fixture.density = 1;
         fixture.friction = friction;
         fixture.restitution = restitution;
-        fixture.isSensor = isTrigger;
-        // The world makes no contact for a trigger: what it overlaps is found before each step.
-        if (isTrigger)
-            fixture.filter.maskBits = 0;
         _body->CreateFixture(&fixture);
     };
-    for (const Shape& shape : shapes)
-        std::visit(addFixture, shape);
+    if (isTrigger)
+        GiveMassOf(*_body, shapes);
+    else
+        for (const Shape& shape : shapes)
+            std::visit(addFixture, shape);
     SetMass(*_body, mass);
 }
 
@@ -119,8 +124,7 @@ void Body::SetAngularDamping(float damping) {
 }
 
 bool Body::Contains(Vec2 worldPoint) const {
-    const Pose pose = Owner().WorldPose();
-    const b2Transform transform(ToBox2D(pose.position), b2Rot(glm::radians(pose.rotation)));
+    const b2Transform transform = ToBox2D(Owner().WorldPose());
     const auto contains = [&](const auto& outline) {
         return ToBox2D(outline).TestPoint(transform, ToBox2D(worldPoint));
     };

@@ -8,7 +8,6 @@
 #include <vector>
 
 class b2Body;
-class b2Fixture;
 
 namespace engine {
 
@@ -68,14 +67,16 @@ private:
     void MoveObject();
     void Interpolate(float behind);
 
-    /// A shape of a trigger that overlaps one of this body's.
+    /// A shape of a trigger that overlaps one of this body's, each by its place in its body's list.
     struct Overlap {
         const Body* trigger;
-        const b2Fixture* triggerShape;
-        const b2Fixture* shape;
+        std::size_t triggerShape;
+        std::size_t shape;
     };
 
     b2Body* _body = nullptr;
+    /// A trigger's shapes as it entered the simulation; the world holds them for every other body.
+    std::vector<Shape> _triggerShapes;
     std::vector<Overlap> _overlaps;
     bool _simulated = true;
     float _angularDamping = 0.05f;

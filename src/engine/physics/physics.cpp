@@ -1,19 +1,18 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/outlines.h"
 #include "engine/scene/object.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
-
-#include <box2d/box2d.h>
 
 namespace engine {
 
 /// Collects what happens during a step, for game code to hear afterwards.
 ///
-/// Triggers stay out of the contact solver: a trigger's shapes collide with nothing, so the world keeps no contact
-/// for them, and what they overlap is tested here once a step, on the poses that the step starts from. A trigger
-/// that covers the playfield would otherwise hold a contact with every ball, which each step would update and walk.
+/// Triggers stay out of the world: it never sees their shapes, and what they overlap is tested here once a step, on
+/// the poses that the step starts from. A trigger that covers the playfield would otherwise hold a contact with every
+/// ball, which each step would update and walk, and lie in the way of every ball's search for its neighbours.
 class Physics::Events final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override {
@@ -28,6 +27,10 @@ public:
         for (std::size_t t = 0; t < bodies.size(); ++t) {
             if (!IsTrigger(*bodies[t]))
                 continue;
+            // Its shapes are placed once, for every other body to be compared with.
+            _zone.clear();
+            for (const Shape& outline : bodies[t]->_triggerShapes)
+                std::visit([&](const auto& form) { _zone.push_back(ZoneShape::At(form, *bodies[t]->_body)); }, outline);
             for (std::size_t o = 0; o < bodies.size(); ++o)
                 // Two triggers are one pair.
                 if (o != t && bodies[o]->_body && !(o < t && IsTrigger(*bodies[o])))
@@ -62,11 +65,50 @@ private:
         Vec2 velocityOfBFromA;
     };
 
-    static bool IsTrigger(const Body& body) {
-        return body._body && body._body->GetFixtureList() && body._body->GetFixtureList()->IsSensor();
-    }
+    static bool IsTrigger(const Body& body) { return body._body && !body._triggerShapes.empty(); }
 
     static bool IsActive(const b2Body& body) { return body.IsAwake() && body.GetType() != b2_staticBody; }
+
+    /// Visits each of a body's shapes with its place in the list and its bounds where it is now: a trigger's from
+    /// its own list, any other's from the world.
+    template <class Visit> static void ForEachShape(const Body& body, Visit&& visit) {
+        const b2Transform& place = body._body->GetTransform();
+        if (!IsTrigger(body)) {
+            std::size_t index = 0;
+            for (const b2Fixture* fixture = body._body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                // The world's boxes are those of the last step, which hold the shapes where they are now.
+                visit(index++, *fixture->GetShape(), fixture->GetAABB(0), place);
+            return;
+        }
+        for (std::size_t index = 0; index < body._triggerShapes.size(); ++index)
+            std::visit(
+                [&](const auto& outline) {
+                    const auto shape = outlines::ToBox2D(outline);
+                    b2AABB box;
+                    shape.ComputeAABB(&box, place, 0);
+                    visit(index, shape, box, place);
+                },
+                body._triggerShapes[index]);
+    }
+
+    /// A shape of the trigger in hand, where it is now.
+    struct ZoneShape {
+        std::variant<b2CircleShape, b2PolygonShape> outline;
+        b2AABB box;
+
+        template <class Form> static ZoneShape At(const Form& form, const b2Body& body) {
+            ZoneShape zone{outlines::ToBox2D(form), {}};
+            zone.Shape().ComputeAABB(&zone.box, body.GetTransform(), 0);
+            // The margin keeps a pair that the exact test finds barely touching.
+            zone.box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+            zone.box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+            return zone;
+        }
+
+        const b2Shape& Shape() const {
+            return std::visit([](const b2Shape& shape) -> const b2Shape& { return shape; }, outline);
+        }
+    };
 
     /// As the world treats a contact: only a moving body's pair is looked at again, and one of the two must be
     /// dynamic.
@@ -77,37 +119,33 @@ private:
             return;
         if (!IsActive(a) && !IsActive(b))
             return;
-        for (const b2Fixture* shapeA = a.GetFixtureList(); shapeA; shapeA = shapeA->GetNext())
-            for (const b2Fixture* shapeB = b.GetFixtureList(); shapeB; shapeB = shapeB->GetNext()) {
+        const b2Transform& zonePlace = a.GetTransform();
+        for (std::size_t zoneIndex = 0; zoneIndex < _zone.size(); ++zoneIndex) {
+            const ZoneShape& zone = _zone[zoneIndex];
+            ForEachShape(other, [&](std::size_t index, const b2Shape& shape, const b2AABB& box,
+                                    const b2Transform& place) {
                 const auto known = std::ranges::find_if(other._overlaps, [&](const Body::Overlap& overlap) {
-                    return overlap.trigger == &trigger && overlap.triggerShape == shapeA && overlap.shape == shapeB;
+                    return overlap.trigger == &trigger && overlap.triggerShape == zoneIndex && overlap.shape == index;
                 });
                 const bool was = known != other._overlaps.end();
-                if (was == Overlaps(*shapeA, *shapeB))
-                    continue;
+                if (was == (b2TestOverlap(zone.box, box) && Overlaps(zone.Shape(), zonePlace, shape, place)))
+                    return;
                 if (was)
                     other._overlaps.erase(known);
                 else
-                    other._overlaps.push_back({&trigger, shapeA, shapeB});
+                    other._overlaps.push_back({&trigger, zoneIndex, index});
                 _events.push_back({was ? Kind::TriggerLeft : Kind::TriggerEntered, &trigger, &other, Vec2(0)});
-            }
+            });
+        }
     }
 
-    static bool Overlaps(const b2Fixture& a, const b2Fixture& b) {
-        // The boxes are those of the last step, which hold the shapes where they are now; the margin keeps a pair
-        // that the exact test finds barely touching.
-        b2AABB box = a.GetAABB(0);
-        box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
-        box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
-        if (!b2TestOverlap(box, b.GetAABB(0)))
-            return false;
-        const b2Transform& placeA = a.GetBody()->GetTransform();
-        const b2Transform& placeB = b.GetBody()->GetTransform();
+    static bool Overlaps(const b2Shape& zone, const b2Transform& zonePlace, const b2Shape& shape,
+                         const b2Transform& place) {
         // A ball whose centre lies in a zone is in it: the common case, spared the distance search.
-        if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_circle &&
-            a.TestPoint(b2Mul(placeB, static_cast<const b2CircleShape*>(b.GetShape())->m_p)))
+        if (zone.GetType() == b2Shape::e_polygon && shape.GetType() == b2Shape::e_circle &&
+            zone.TestPoint(zonePlace, b2Mul(place, static_cast<const b2CircleShape&>(shape).m_p)))
             return true;
-        return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, placeA, placeB);
+        return b2TestOverlap(&zone, 0, &shape, 0, zonePlace, place);
     }
 
     static Body* BodyOf(b2Fixture* fixture) {
@@ -126,6 +164,7 @@ private:
     }
 
     std::vector<Event> _events;
+    std::vector<ZoneShape> _zone;
 };
 
 Physics::Physics() : _events(std::make_unique<Events>()), _world(std::make_unique<b2World>(b2Vec2(0, -gravity))) {
