@@ -4,6 +4,7 @@
 #include "engine/system/screen.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -21,19 +22,23 @@ constexpr std::uint32_t pileSeed = 11;
 constexpr int framesOfPile = 120;
 constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
-constexpr int pileRepetitions = 7;
+constexpr int pileRepetitions = 15;
+
+double Fastest(const std::vector<double>& times) {
+    return *std::ranges::min_element(times);
+}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 /// Keeps each benchmark's time for an iteration, in milliseconds, beside the usual console table: of a benchmark
-/// that repeats, the median of its repetitions.
+/// that repeats, its fastest repetition, since whatever else the machine does only ever adds time.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1)
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "fastest" : run.repetitions <= 1)
                 milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
@@ -167,19 +172,21 @@ int main(int argc, char** argv) try {
     const std::vector<double> quiet = InChild(QuietFrameAllocations);
     drawnPixels = {static_cast<int>(retry[3]), static_cast<int>(retry[4])};
 
-    // On a busy machine a pile's time wanders from run to run: each side is the median of repetitions, which the
-    // flag below takes in turns with the other side's.
+    // On a busy machine a pile's time wanders from run to run: each side is the fastest of its repetitions, which
+    // the flag below takes in turns with the other side's.
     for (const int balls : {60, 240}) {
         benchmark::RegisterBenchmark("bare Box2D pile", BareSteps)
             ->Arg(balls)
             ->Iterations(10)
             ->Repetitions(pileRepetitions)
+            ->ComputeStatistics("fastest", Fastest)
             ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("game pile", GameFrames)
             ->Arg(balls)
             ->Iterations(10)
             ->Repetitions(pileRepetitions)
+            ->ComputeStatistics("fastest", Fastest)
             ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
     }
