@@ -50,8 +50,8 @@ Bitmap Bitmap::FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int ba
     }
     std::uint32_t* row = whole.Data().data();
     for (std::future<Bitmap>& band : drawn) {
-        const std::span<std::uint32_t> pixels = band.get().Data();
-        row = std::ranges::copy(pixels, row).out;
+        const Bitmap rows = band.get();
+        row = std::ranges::copy(rows.Data(), row).out;
     }
     return whole;
 }
