@@ -20,6 +20,14 @@ std::uint32_t Pack(Color color) {
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
+/// The library keeps one shared description of each pixel layout, made for the first picture that needs it and freed
+/// with the last. While this lives, the layouts that the bands use outlast them, so that no band makes or frees one
+/// as another reads it.
+struct HeldLayouts {
+    Handle<SDL_PixelFormat, SDL_FreeFormat> drawn{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888)};
+    Handle<SDL_PixelFormat, SDL_FreeFormat> kept{SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
+};
+
 } // namespace
 
 Bitmap::Bitmap(Size size, Color fill) : _surface(NewSurface(size)) {
@@ -42,6 +50,7 @@ Bitmap Bitmap::FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int ba
         return DrawSvg(svg, size, naturalSize, 0, size.y);
 
     // Each row's cover is found from the outlines that cross it alone, so the bands meet without a seam.
+    const HeldLayouts layouts;
     Bitmap whole(size);
     std::vector<std::future<Bitmap>> drawn;
     for (int band = 0; band < bands; ++band) {
