@@ -143,7 +143,11 @@ private:
 };
 
 Audio::Audio() = default;
-Audio::~Audio() = default;
+Audio::~Audio() {
+    // A run that ends before the card is open still tells what became of the sound.
+    if (_opening.valid())
+        TakeOpenedCard();
+}
 
 void Audio::OpenSoundCard() {
     _opening = std::async(std::launch::async, [] {
@@ -158,9 +162,6 @@ void Audio::TakeOpenedCard() {
     } catch (const std::runtime_error& error) {
         Log::Info("Playing without sound ({})", error.what());
     }
-    const Ref<const AudioSource> loop = std::exchange(_waitingLoop, nullptr);
-    if (_mixer && loop && loop->IsPlaying() && loop->clip)
-        _mixer->Stream(*loop, *loop->clip);
 }
 
 void Audio::Start(const AudioSource& source, const AudioClip& clip, bool loop) {
@@ -180,8 +181,12 @@ void Audio::Silence(const AudioSource& source) {
 }
 
 void Audio::Update() {
-    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         TakeOpenedCard();
+        const Ref<const AudioSource> loop = std::exchange(_waitingLoop, nullptr);
+        if (_mixer && loop && loop->IsPlaying() && loop->clip)
+            _mixer->Stream(*loop, *loop->clip);
+    }
     if (_mixer)
         _mixer->Update();
 }

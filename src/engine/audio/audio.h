@@ -34,6 +34,7 @@ private:
     static void Silence(const AudioSource& source);
     static bool IsHeld(const AudioSource& source) { return source._paused || IsListenerPaused(); }
 
+    /// Waits for the opening to end, and tells how it went.
     void TakeOpenedCard();
 
     std::future<std::unique_ptr<Mixer>> _opening;
