@@ -22,7 +22,7 @@ constexpr std::uint32_t pileSeed = 11;
 constexpr int framesOfPile = 120;
 constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
-constexpr int pileRepetitions = 15;
+constexpr int pileRepetitions = 15, frameRepetitions = 5;
 
 double Fastest(const std::vector<double>& times) {
     return *std::ranges::min_element(times);
@@ -73,7 +73,14 @@ void GameFrames(benchmark::State& state) {
 /// many pixels.
 engine::Size drawnPixels;
 
+/// Frames are timed as drawn, not as the screen's refresh would let them through; both sides alike. Set again for each
+/// side, since the game ends SDL when it ends, and with it every hint.
+void DrawUnpaced() {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+}
+
 void BareDrawing(benchmark::State& state) {
+    DrawUnpaced();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     {
         BareScreen screen(drawnPixels.x, drawnPixels.y);
@@ -85,6 +92,7 @@ void BareDrawing(benchmark::State& state) {
 }
 
 void GameDrawing(benchmark::State& state) {
+    DrawUnpaced();
     Round round(true);
     round.Place(Pile::Make(ballsDrawn, pileSeed));
     for (auto _ : state)
@@ -163,8 +171,7 @@ int main(int argc, char** argv) try {
                    argv[0]);
         return EXIT_FAILURE;
     }
-    // Frames are timed as drawn, not as the screen's refresh would let them through; both sides alike.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    DrawUnpaced();
     // What needs a fresh process comes first, before this one has opened anything.
     const std::vector<double> bare = InChild(BareLaunch);
     const std::vector<double> game = InChild(GameLaunch);
@@ -190,8 +197,16 @@ int main(int argc, char** argv) try {
             ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("bare SDL frame", BareDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("game frame", GameDrawing)->Iterations(200)->Unit(benchmark::kMillisecond);
+    // A virtual display now and then holds a window's frames back for a while: each side is its fastest of a few.
+    using Drawing = void (*)(benchmark::State&);
+    for (const auto& [name, drawing] :
+         {std::pair<const char*, Drawing>{"bare SDL frame", BareDrawing}, {"game frame", GameDrawing}})
+        benchmark::RegisterBenchmark(name, drawing)
+            ->Iterations(200)
+            ->Repetitions(frameRepetitions)
+            ->ComputeStatistics("fastest", Fastest)
+            ->ReportAggregatesOnly()
+            ->Unit(benchmark::kMillisecond);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const auto time = [&](const std::string& name) { return collector.milliseconds.at(name); };
