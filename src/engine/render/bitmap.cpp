@@ -41,12 +41,12 @@ Bitmap::Bitmap(Sdl<SDL_Surface> surface) : _surface(std::move(surface)) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int bands) {
+    // The library may not know how many cores there are, and then answers none.
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     if (bands <= 0)
-        bands = size.x * size.y < pixelsWorthBands
-                    ? 1
-                    : std::clamp(size.y / rowsPerBand, 1, static_cast<int>(std::thread::hardware_concurrency()));
-    bands = std::clamp(bands, 1, size.y);
-    if (bands == 1)
+        bands = size.x * size.y < pixelsWorthBands ? 1 : std::min(size.y / rowsPerBand, cores);
+    bands = std::min(bands, size.y);
+    if (bands <= 1)
         return DrawSvg(svg, size, naturalSize, 0, size.y);
 
     // Each row's cover is found from the outlines that cross it alone, so the bands meet without a seam.
