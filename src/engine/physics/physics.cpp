@@ -27,10 +27,14 @@ public:
         for (std::size_t t = 0; t < bodies.size(); ++t) {
             if (!IsTrigger(*bodies[t]))
                 continue;
-            // Its shapes are placed once, for every other body to be compared with.
+            // Its shapes are placed once, for every other body to be compared with; the margin keeps a pair that the
+            // exact test finds barely touching.
             _zone.clear();
-            for (const Shape& outline : bodies[t]->_triggerShapes)
-                std::visit([&](const auto& form) { _zone.push_back(ZoneShape::At(form, *bodies[t]->_body)); }, outline);
+            for (const Shape& shape : bodies[t]->_triggerShapes) {
+                PlacedShape& zone = _zone.emplace_back(shape, bodies[t]->_body->GetTransform());
+                zone.box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+                zone.box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+            }
             for (std::size_t o = 0; o < bodies.size(); ++o)
                 // Two triggers are one pair.
                 if (o != t && bodies[o]->_body && !(o < t && IsTrigger(*bodies[o])))
@@ -80,33 +84,25 @@ private:
                 visit(index++, *fixture->GetShape(), fixture->GetAABB(0), place);
             return;
         }
-        for (std::size_t index = 0; index < body._triggerShapes.size(); ++index)
-            std::visit(
-                [&](const auto& outline) {
-                    const auto shape = outlines::ToBox2D(outline);
-                    b2AABB box;
-                    shape.ComputeAABB(&box, place, 0);
-                    visit(index, shape, box, place);
-                },
-                body._triggerShapes[index]);
+        for (std::size_t index = 0; index < body._triggerShapes.size(); ++index) {
+            const PlacedShape placed(body._triggerShapes[index], place);
+            visit(index, placed.Shape(), placed.box, place);
+        }
     }
 
-    /// A shape of the trigger in hand, where it is now.
-    struct ZoneShape {
+    /// One of a trigger's shapes in the physics library's form, with its bounds where it is now.
+    struct PlacedShape {
         std::variant<b2CircleShape, b2PolygonShape> outline;
         b2AABB box;
 
-        template <class Form> static ZoneShape At(const Form& form, const b2Body& body) {
-            ZoneShape zone{outlines::ToBox2D(form), {}};
-            zone.Shape().ComputeAABB(&zone.box, body.GetTransform(), 0);
-            // The margin keeps a pair that the exact test finds barely touching.
-            zone.box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
-            zone.box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
-            return zone;
+        PlacedShape(const Shape& shape, const b2Transform& place)
+            : outline(
+                  std::visit([](const auto& form) -> decltype(outline) { return outlines::ToBox2D(form); }, shape)) {
+            Shape().ComputeAABB(&box, place, 0);
         }
 
         const b2Shape& Shape() const {
-            return std::visit([](const b2Shape& shape) -> const b2Shape& { return shape; }, outline);
+            return std::visit([](const b2Shape& form) -> const b2Shape& { return form; }, outline);
         }
     };
 
@@ -121,7 +117,7 @@ private:
             return;
         const b2Transform& zonePlace = a.GetTransform();
         for (std::size_t zoneIndex = 0; zoneIndex < _zone.size(); ++zoneIndex) {
-            const ZoneShape& zone = _zone[zoneIndex];
+            const PlacedShape& zone = _zone[zoneIndex];
             ForEachShape(other, [&](std::size_t index, const b2Shape& shape, const b2AABB& box,
                                     const b2Transform& place) {
                 const auto known = std::ranges::find_if(other._overlaps, [&](const Body::Overlap& overlap) {
@@ -164,7 +160,8 @@ private:
     }
 
     std::vector<Event> _events;
-    std::vector<ZoneShape> _zone;
+    /// The shapes of the trigger in hand.
+    std::vector<PlacedShape> _zone;
 };
 
 Physics::Physics() : _events(std::make_unique<Events>()), _world(std::make_unique<b2World>(b2Vec2(0, -gravity))) {
