@@ -181,32 +181,21 @@ int main(int argc, char** argv) try {
 
     // On a busy machine a pile's time wanders from run to run: each side is the fastest of its repetitions, which
     // the flag below takes in turns with the other side's.
-    for (const int balls : {60, 240}) {
-        benchmark::RegisterBenchmark("bare Box2D pile", BareSteps)
-            ->Arg(balls)
-            ->Iterations(10)
-            ->Repetitions(pileRepetitions)
+    using Side = std::pair<const char*, void (*)(benchmark::State&)>;
+    const auto fastestOf = [](const Side& side, int iterations, int repetitions) {
+        return benchmark::RegisterBenchmark(side.first, side.second)
+            ->Iterations(iterations)
+            ->Repetitions(repetitions)
             ->ComputeStatistics("fastest", Fastest)
             ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("game pile", GameFrames)
-            ->Arg(balls)
-            ->Iterations(10)
-            ->Repetitions(pileRepetitions)
-            ->ComputeStatistics("fastest", Fastest)
-            ->ReportAggregatesOnly()
-            ->Unit(benchmark::kMillisecond);
-    }
+    };
+    for (const int balls : {60, 240})
+        for (const Side& side : {Side{"bare Box2D pile", BareSteps}, Side{"game pile", GameFrames}})
+            fastestOf(side, 10, pileRepetitions)->Arg(balls);
     // A virtual display now and then holds a window's frames back for a while: each side is its fastest of a few.
-    using Drawing = void (*)(benchmark::State&);
-    for (const auto& [name, drawing] :
-         {std::pair<const char*, Drawing>{"bare SDL frame", BareDrawing}, {"game frame", GameDrawing}})
-        benchmark::RegisterBenchmark(name, drawing)
-            ->Iterations(200)
-            ->Repetitions(frameRepetitions)
-            ->ComputeStatistics("fastest", Fastest)
-            ->ReportAggregatesOnly()
-            ->Unit(benchmark::kMillisecond);
+    for (const Side& side : {Side{"bare SDL frame", BareDrawing}, Side{"game frame", GameDrawing}})
+        fastestOf(side, 200, frameRepetitions);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const auto time = [&](const std::string& name) { return collector.milliseconds.at(name); };
