@@ -13,8 +13,6 @@ protected:
         UntilBallHeld();
     }
 
-    static constexpr float innerWall = 3.25f;
-
     static Object& Held() { return *Spawner().currentBall; }
     static float LimitOfHeld() { return *StayInside::LimitFor(Held().name); }
 };

@@ -24,6 +24,8 @@ protected:
     }
 
     static constexpr float floorY = -5;
+    /// The inside of the container's side walls, either way from the middle.
+    static constexpr float innerWall = 3.25f;
 
     static float RadiusOf(const Ball& ball) { return std::get<Circle>(ball.Owner().Get<Body>()->shapes.at(0)).radius; }
 

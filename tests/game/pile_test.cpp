@@ -8,7 +8,6 @@ using engine::Ref;
 
 class Pile : public GameTest {
 protected:
-    static constexpr float innerWall = 3.25f;
     /// What the solver lets two resting bodies sink into each other, and a little more.
     static constexpr float slop = 0.03f;
 
