@@ -11,7 +11,7 @@ struct Pile {
         float x, y, radius;
         /// Index into the game's ladder: 0 is the 2.
         int rank;
-        /// The angular impulse of a drop, of the game's size and either way; the game draws its own.
+        /// The angular impulse of a drop, of the game's size and either way, which both sides give the ball.
         float spin;
     };
 

@@ -73,7 +73,10 @@ void Round::Place(const Pile& pile) {
         Object& made = shape->Instantiate(nullptr, [&](Object& object) { object.SetWorldPose({ball.x, ball.y}, 0); });
         auto& component = *made.Get<Pelko::Ball>();
         component.thisBallNo = "bench";
+        // The pile's own spin, in place of the one that the game draws.
+        component.minTorque = component.maxTorque = 0;
         component.StartFall();
+        made.Get<Body>()->ApplyAngularImpulse(ball.spin);
     }
     Frame();
 }
