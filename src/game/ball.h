@@ -53,7 +53,12 @@ private:
     void OnContact(const Contact& contact);
     void OnTriggerEntered(Object& trigger);
     void OnTriggerLeft(Object& trigger);
-    void Show(const Ref<Sprite>& face) { ballImage->sprite = face; }
+    /// Most frames show the face that is already there, which is left alone.
+    void Show(const Ref<Sprite>& face) {
+        SpriteRenderer& image = *ballImage;
+        if (!(image.sprite == face))
+            image.sprite = face;
+    }
 
     /// Keeps the round's outside count equal to the live balls outside the zone.
     void CountAsOutside(bool outside);

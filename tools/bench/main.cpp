@@ -22,7 +22,7 @@ constexpr std::uint32_t pileSeed = 11;
 constexpr int framesOfPile = 120;
 constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
-constexpr int pileRepetitions = 15, frameRepetitions = 5;
+constexpr int pileRepetitions = 100, frameRepetitions = 5;
 
 double Fastest(const std::vector<double>& times) {
     return *std::ranges::min_element(times);
@@ -179,7 +179,7 @@ int main(int argc, char** argv) try {
     const std::vector<double> quiet = InChild(QuietFrameAllocations);
     drawnPixels = {static_cast<int>(retry[3]), static_cast<int>(retry[4])};
 
-    // On a busy machine a pile's time wanders from run to run: each side is the fastest of its repetitions, which
+    // On a busy machine a pile's time wanders from run to run: each side is the fastest of many single piles, which
     // the flag below takes in turns with the other side's.
     using Side = std::pair<const char*, void (*)(benchmark::State&)>;
     const auto fastestOf = [](const Side& side, int iterations, int repetitions) {
@@ -192,7 +192,7 @@ int main(int argc, char** argv) try {
     };
     for (const int balls : {60, 240})
         for (const Side& side : {Side{"bare Box2D pile", BareSteps}, Side{"game pile", GameFrames}})
-            fastestOf(side, 10, pileRepetitions)->Arg(balls);
+            fastestOf(side, 1, pileRepetitions)->Arg(balls);
     // A virtual display now and then holds a window's frames back for a while: each side is its fastest of a few.
     for (const Side& side : {Side{"bare SDL frame", BareDrawing}, Side{"game frame", GameDrawing}})
         fastestOf(side, 200, frameRepetitions);
