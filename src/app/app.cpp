@@ -69,7 +69,8 @@ App::App(const LaunchOptions& options) : App(options, Manifest::Load(options.ins
 App::App(const LaunchOptions& options, const Manifest& manifest, const SimulatedDevice& device)
     : _engine(Configure(options, manifest, device)),
       _surroundings(new services::Surroundings{device, services::Journal(options.dataFolder / "services.jsonl"),
-                                               services::Courier(options.servicePace), !options.simulatedStart}) {
+                                               services::Courier(options.servicePace, !options.simulatedStart),
+                                               !options.simulatedStart}) {
     services::InstallLocalServices(_surroundings);
     *Ostrel::PlayerPrefs::keyText = manifest.storeKeyText;
     content::RegisterContent();

@@ -42,6 +42,9 @@ void Engine::Run() {
 }
 
 void Engine::RunFrame(double realSeconds) {
+    // As an app opens on its first scene: the one asked for before the first frame is there when that frame begins.
+    if (Time::Frame() == 0)
+        _scenes.ChangeScene();
     _time.BeginFrame(realSeconds);
     if (_window)
         ReadWindow();

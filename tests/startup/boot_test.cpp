@@ -23,7 +23,10 @@ protected:
 
 TEST_F(Boot, ReportsEachStepOnceAndHandsOverToTheLogo) {
     LaunchListening();
-    Frames(3);
+    // The app opens on the boot scene: its first frame already begins the boot.
+    Frames(1);
+    EXPECT_THAT(reports, ElementsAre("Initializing..."));
+    Frames(2);
     EXPECT_FALSE(Application::IsDeveloperConsoleEnabled());
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_THAT(reports, ElementsAre("Initializing..."));

@@ -4,7 +4,12 @@
 #include "engine/async/thread_pool.h"
 #include "services/service.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace services {
 
@@ -17,17 +22,32 @@ public:
         Concurrent
     };
 
-    explicit Courier(Pace pace) : _pace(pace) {}
+    /// On the real clock a concurrent courier keeps the time itself, so that an answer is there as soon as it is due
+    /// rather than at the next frame; on a simulated clock only the frames tell the time.
+    Courier(Pace pace, bool realClock);
+    ~Courier() { Stop(); }
 
-    /// Runs the call on that thread, in a later frame and after this much real time. Ask from the main thread.
-    Task<> Deliver(double seconds, std::function<void()> call);
+    /// Runs the call on that thread after this much real time: in lockstep, or on a simulated clock, in a later
+    /// frame. Ask from the main thread.
+    void Deliver(double seconds, std::function<void()> call);
 
     /// Waits for the call in hand, and delivers no more.
-    void Stop() { _thread.Stop(); }
+    void Stop();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    Task<> DeliverInFrame(double seconds, std::function<void()> call);
+    void KeepTime(std::stop_token stop);
+
     Pace _pace;
+    bool _keepsTime;
     ThreadPool _thread{1};
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    /// Calls by when they are due; of those due together, the first asked comes first.
+    std::multimap<Clock::time_point, std::function<void()>> _due;
+    std::jthread _timer;
 };
 
 } // namespace services
