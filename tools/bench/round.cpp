@@ -6,6 +6,7 @@
 #include "game/game_manager.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -68,6 +69,10 @@ Round::Round(bool windowed, Clock clock) {
 void Round::Place(const Pile& pile) {
     // A new round, so that no lose timer runs on from the last pile.
     LoseAndRetry();
+    // The physics steps at a fixed rate of its own: the pile starts between two steps, as the bare world's does, so
+    // that both sides take the same steps.
+    while (std::abs(std::remainder(Time::Game(), static_cast<double>(Physics::stepSeconds))) > 1e-4)
+        Frame();
     for (const Pile::Ball& ball : pile.balls) {
         const Ref<Template> shape = Resources::Load<Template>(std::to_string(2 << ball.rank));
         Object& made = shape->Instantiate(nullptr, [&](Object& object) { object.SetWorldPose({ball.x, ball.y}, 0); });
