@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <map>
@@ -209,9 +210,12 @@ int main(int argc, char** argv) try {
     ratioRow("frame without drawing, 60 moving balls (ms for 2 s)", "bare Box2D", time("game pile60"),
              time("bare Box2D pile60"), 2);
     const double ratio240 = time("game pile240") / time("bare Box2D pile240");
+    // The same ratio as the table shows it, to a hundredth: a pile's fastest time repeats from run to run to about
+    // 1 %, no finer.
+    const auto hundredths = [](double ratio) { return std::lround(ratio * 100); };
     rows.push_back({"the same, 240 moving balls (ms for 2 s)", "bare Box2D",
                     fmt::format("ratio at most {:.2f}", ratio60), time("game pile240"), time("bare Box2D pile240"),
-                    ratio240, ratio240 <= ratio60});
+                    ratio240, hundredths(ratio240) <= hundredths(ratio60)});
     ratioRow("whole frame in a window (ms)", "bare SDL", time("game frame"), time("bare SDL frame"), 1.5);
     ratioRow("launch to first held ball (ms)", "bare SDL window", game[0], bare[0], 4);
     rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
