@@ -56,7 +56,7 @@ private:
     /// Most frames show the face that is already there, which is left alone.
     void Show(const Ref<Sprite>& face) {
         SpriteRenderer& image = *ballImage;
-        if (!(image.sprite == face))
+        if (image.sprite != face)
             image.sprite = face;
     }
 

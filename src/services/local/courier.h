@@ -19,6 +19,7 @@ public:
     enum class Pace {
         /// The main thread waits for each delivery, which keeps a simulated run deterministic.
         Lockstep,
+        /// Deliveries go on by themselves, as a player's run has them.
         Concurrent
     };
 
