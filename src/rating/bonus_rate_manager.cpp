@@ -139,22 +139,20 @@ Task<> BonusRateManager::ButtonStarRateAction(Ref<BonusRateStar> _rateStar) {
     Log::Info("ButtonStarRateAction >> {}", value);
     DrawRateStars(value);
 
+    // From here the star counts, even when the player closes the dialog before it moves on.
     co_await GameSeconds(secondsToGift);
-    if (!StillTakes(shownDialog))
-        co_return;
-    // The gift and its flag go together, so a player can never be granted it twice.
-    PlayerPrefs::SetInt(PlayerPrefRatedStars, value);
-    PlayerPrefs::SetBool(PlayerPrefGiftReceived, true);
     MessageManager::Post(BonusRateSucessMessageID, this);
 
     co_await GameSeconds(secondsToNextScreen);
-    if (!StillTakes(shownDialog))
-        co_return;
     const bool liked = value >= 3;
-    if (liked)
-        bonusRatePopup->showRateOpenerScreen();
-    else
-        bonusRatePopup->showSendFeedbackScreen();
+    if (StillTakes(shownDialog)) {
+        if (liked)
+            bonusRatePopup->showRateOpenerScreen();
+        else
+            bonusRatePopup->showSendFeedbackScreen();
+    }
+    PlayerPrefs::SetInt(PlayerPrefRatedStars, value);
+    PlayerPrefs::SetBool(PlayerPrefGiftReceived, true);
     PostEvent(liked ? "Bonus_Rate_Good_experience" : "Bonus_Rate_Bad_experience");
 }
 

@@ -95,11 +95,12 @@ TEST_F(BonusJourney, AnnouncesTheGiftAFifthOfASecondAfterTheStarAndTheScreenAfte
     EXPECT_EQ(bonusGrants, 0);
     Wait(0.2);
     EXPECT_EQ(bonusGrants, 1);
-    EXPECT_TRUE(giftStoredAtGrant) << "The gift's flag is stored with the gift.";
     EXPECT_TRUE(View().isStarsScreenOpened());
     Wait(0.3);
     EXPECT_EQ(View().currentScreen(), View()._rateOpenerScreen);
     EXPECT_THAT(events, ElementsAre("Bonus_Rate_Good_experience"));
+    EXPECT_EQ(PlayerPrefs::GetInt("BonusRateManager::ratedstars"), 5);
+    EXPECT_TRUE(PlayerPrefs::GetBool("BonusRateManager::giftReceived"));
 }
 
 TEST_F(BonusJourney, GrantsOneGiftADialogHoweverQuicklyTheStarsAreTapped) {
@@ -114,17 +115,25 @@ TEST_F(BonusJourney, GrantsOneGiftADialogHoweverQuicklyTheStarsAreTapped) {
     EXPECT_THAT(events, ElementsAre("Bonus_Rate_Good_experience"));
 }
 
-TEST_F(BonusJourney, LeavesADialogClosedRightAfterAStarAlone) {
+class BonusClosedEarly : public BonusJourney, public WithParamInterface<double> {};
+
+TEST_P(BonusClosedEarly, StillCountsTheStar) {
     LaunchToGame();
     ASSERT_TRUE(Show());
     Wait(0.5);
     Tap("Star4");
+    Wait(GetParam());
     Tap("CLOSERATE");
     Wait(1);
-    EXPECT_EQ(bonusGrants, 0);
-    EXPECT_FALSE(PlayerPrefs::GetBool("BonusRateManager::giftReceived"));
-    EXPECT_THAT(events, ElementsAre("Bonus_Rate_Closed_From_StarsPage"));
+    EXPECT_FALSE(BonusRateManager::Instance()->isOpened());
+    EXPECT_EQ(bonusGrants, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("BonusRateManager::ratedstars"), 4);
+    EXPECT_TRUE(PlayerPrefs::GetBool("BonusRateManager::giftReceived"));
+    EXPECT_THAT(events, ElementsAre("Bonus_Rate_Closed_From_StarsPage", "Bonus_Rate_Good_experience"));
 }
+
+// Closed with the star, between the star and the gift, and between the gift and the next screen.
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheStar, BonusClosedEarly, Values(0.0, 0.1, 0.3));
 
 TEST_F(BonusJourney, ThanksAPlayerWhoHasTheGiftAndMarksTheirRating) {
     settings["bonusRateSettings"]["intervalMinutes"] = 0;

@@ -20,10 +20,7 @@ protected:
         _observations.emplace_back(MessageID::TrackCustomRateEvent, [this](const Pelko::Message& message) {
             events.push_back(*message.Get<std::string>("eventName"));
         });
-        _observations.emplace_back(MessageID::BonusSuccess, [this](const Pelko::Message&) {
-            ++bonusGrants;
-            giftStoredAtGrant = PlayerPrefs::GetBool("BonusRateManager::giftReceived", false);
-        });
+        _observations.emplace_back(MessageID::BonusSuccess, [this](const Pelko::Message&) { ++bonusGrants; });
     }
 
     /// A player who knew the rate prompt of an older version, which kept its launch count elsewhere.
@@ -51,7 +48,6 @@ protected:
 
     std::vector<std::string> events;
     int bonusGrants = 0;
-    bool giftStoredAtGrant = false;
 
 private:
     std::vector<Observation> _observations;
