@@ -73,8 +73,6 @@ Task<> BackEndManager::AddPlayerToDB(Dictionary form) {
 }
 
 Task<> BackEndManager::AddScoreToDB(Dictionary form) {
-    if (playerID.empty())
-        playerID = Preferences::GetString(playerIDPref);
     form.Add("gameID", gameID);
     form.Add("playerID", playerID);
     Task<std::optional<std::string>> sending = Send("/game/add_score", std::move(form));

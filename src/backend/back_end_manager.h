@@ -46,7 +46,8 @@ public:
 
     Task<> AddGameToDB(Dictionary form);
     Task<> AddPlayerToDB(Dictionary form);
-    /// Adds "gameID" and "playerID" to the form first, and throws when it holds either already.
+    /// Adds "gameID" and "playerID" to the form first, and throws when it holds either already. The player is the one
+    /// of the last player request: before any, "playerID" goes empty, whatever id is stored.
     Task<> AddScoreToDB(Dictionary form);
     Task<> DeletePlayerFromDB(Dictionary form);
 

@@ -201,14 +201,20 @@ TEST_F(Leaderboard, ASuccessfulDeleteForgetsThePlayer) {
     EXPECT_EQ(client->playerName, "");
 }
 
-TEST_F(Leaderboard, AScoreTakesTheStoredPlayerIdWhenItHasNone) {
+TEST_F(Leaderboard, AScoreBeforeAnyPlayerRequestGoesWithoutAPlayer) {
+    Preferences::SetString(BackEndManager::playerIDPref, "p-7");
     client->AddScore(1, 10, 0);
     UntilReceived(1);
     EXPECT_THAT(LastForm(), Contains(Field("playerID", "")));
+    EXPECT_EQ(client->playerID, "");
+    EXPECT_EQ(Preferences::GetString(BackEndManager::playerIDPref), "p-7");
 
-    Preferences::SetString(BackEndManager::playerIDPref, "p-7");
-    client->AddScore(2, 20, 1);
+    // A player request, even a failed one, takes the stored id, and the scores after it go with it.
+    server.Answer("/game/add_player", 503);
+    client->AddPlayer();
     UntilReceived(2);
+    client->AddScore(2, 20, 1);
+    UntilReceived(3);
     EXPECT_THAT(LastForm(), Contains(Field("playerID", "p-7")));
 }
 
