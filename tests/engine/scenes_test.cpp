@@ -4,6 +4,10 @@
 #include "engine/scene/animator.h"
 #include "engine/system/url.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
 // Scenes and what lasts beyond them; assets; animation; input, sound and the platform's notices.
 
 class SceneChanges : public EngineTest {
@@ -152,6 +156,44 @@ TEST_F(Notices, TextThatIsNoLinkIsNeverOpened) {
         ClearLog();
         Url::Open(text);
         EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Not a link"))) << text;
+    }
+}
+
+TEST_F(Notices, ALinkThatTheDesktopCannotOpenLeavesOneLineAndNothingOfTheOpener) {
+    // A desktop opener that finds no program for the link, and says so at length, as the real one does.
+    const std::filesystem::path withOpener = dataFolder / "with-opener", withoutOpener = dataFolder / "without";
+    std::filesystem::create_directories(withOpener);
+    std::filesystem::create_directories(withoutOpener);
+    std::ofstream(withOpener / "xdg-open") << "#!/bin/sh\n"
+                                              "for n in 1 2 3 4 5 6 7 8 9 10; do\n"
+                                              "    echo \"opener: $n: www-browser: not found\"\n"
+                                              "    echo \"opener: $n: lynx: not found\" >&2\n"
+                                              "done\n"
+                                              "exit 3\n";
+    std::filesystem::permissions(withOpener / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    const struct {
+        std::filesystem::path folder;
+        std::string line;
+    } cases[] = {
+        {withOpener, "Cannot open mailto:support@example.com?subject=Hi: no program of the desktop opens it"},
+        {withoutOpener, "Cannot open mailto:support@example.com?subject=Hi: xdg-open cannot start"},
+    };
+    for (const auto& row : cases) {
+        setenv("PATH", row.folder.c_str(), 1);
+        ClearLog();
+        internal::CaptureStdout();
+        internal::CaptureStderr();
+        Url::Open("mailto:support@example.com?subject=Hi");
+        // Waits for the opener to end, and leaves it for the engine to reap.
+        siginfo_t ended{};
+        const bool started = waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT) == 0;
+        EXPECT_EQ(started, row.folder == withOpener);
+        Frames();
+        const std::string printed = internal::GetCapturedStdout() + internal::GetCapturedStderr();
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_THAT(printed, Not(HasSubstr("opener:"))) << row.folder;
+        EXPECT_THAT(Logged(), ElementsAre(StartsWith(row.line))) << row.folder;
     }
 }
 

@@ -1,9 +1,15 @@
 #include "engine/system/url.h"
 
+#include "engine/async/waits.h"
 #include "engine/system/log.h"
 
-#include <SDL.h>
 #include <cctype>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace engine::Url {
 namespace {
@@ -12,6 +18,29 @@ namespace {
 bool HasScheme(std::string_view link) {
     const std::size_t colon = link.find(':');
     return colon != link.npos && std::isalpha(static_cast<unsigned char>(link.front())) && link.find('/') > colon;
+}
+
+// The desktop's opener, with nothing of ours to read and its own output dropped: what it has to say of a link that it
+// cannot open becomes one line of our log.
+constexpr const char* opener = "xdg-open";
+
+// Its answer for a link that no program of the desktop takes.
+constexpr int noProgram = 3;
+
+// Reaps the opener once it ends, a frame at a time, as a program it starts may keep it waiting.
+Task<> ReportFailure(std::string link, pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+        const NextFrame next;
+        co_await next;
+    }
+    if (ended < 0 || !WIFEXITED(status))
+        Log::Warning("Cannot open {}: {} did not finish", link, opener);
+    else if (WEXITSTATUS(status) == noProgram)
+        Log::Warning("Cannot open {}: no program of the desktop opens it", link);
+    else if (WEXITSTATUS(status) != 0)
+        Log::Warning("Cannot open {}: {} failed with {}", link, opener, WEXITSTATUS(status));
 }
 
 } // namespace
@@ -28,10 +57,23 @@ std::string Escape(std::string_view text) {
 }
 
 void Open(const std::string& link) {
-    if (!HasScheme(link))
+    if (!HasScheme(link)) {
         Log::Warning("Not a link: \"{}\"", link);
-    else if (SDL_OpenURL(link.c_str()) != 0)
-        Log::Warning("Cannot open {}: {}", link, SDL_GetError());
+        return;
+    }
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* const arguments[] = {const_cast<char*>(opener), const_cast<char*>(link.c_str()), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, opener, &quiet, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0)
+        Log::Warning("Cannot open {}: {} cannot start: {}", link, opener, std::strerror(error));
+    else
+        ReportFailure(link, child);
 }
 
 } // namespace engine::Url
