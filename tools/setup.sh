@@ -20,8 +20,16 @@ install_packages() {
 # How many compilers and tests run at once; JOBS=2 ./test leaves the machine to others.
 jobs() { echo "${JOBS:-$(nproc)}"; }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET]: prints nothing when there is nothing to build, so that what follows stands alone.
 build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --parallel "$(jobs)" ${2:+--target "$2"} >&2
+    cmake --build --preset "$1" --parallel "$(jobs)" ${2:+--target "$2"} | without_idle_lines >&2
+    return "${PIPESTATUS[0]}"
+}
+
+# Passes the build's lines on as they come, but for the check of the source folders and ninja's word that there
+# was nothing to do.
+without_idle_lines() {
+    grep --line-buffered -v -x -e '\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.' -e 'ninja: no work to do\.' ||
+        true
 }
