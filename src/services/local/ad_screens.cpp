@@ -1,7 +1,7 @@
 #include "services/local/ad_screens.h"
 
-#include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "services/local/sheet.h"
 
@@ -37,6 +37,26 @@ void RewardBar(Object& card, TestAdView& view) {
     view.countdown = Label(Element(card, "Countdown", {{0, -192}, {barWidth, 34}}), "", 21, SystemLook::night);
     view.countdown->bold = true;
 }
+
+/// Keeps the band and the creative where the service has the banner, in the service's units.
+class BannerFit final : public Layout {
+public:
+    std::function<BannerFrame()> frame;
+    Ref<RectTransform> band, creative;
+
+    void Apply() override {
+        const BannerFrame now = frame();
+        Canvas& canvas = *Owner().Get<Canvas>();
+        canvas.scaler.scaleFactor = now.density;
+        canvas.FitScreen();
+        const Vec2 screen = Owner().GetRect()->Extent();
+        const Rect& ad = now.creative;
+        // The service counts from the top of the screen, the canvas from the bottom.
+        const float middle = screen.y - ad.y - ad.height / 2;
+        band->Place(Anchor::bottomLeft, {screen.x / 2, middle}, {screen.x, ad.height});
+        creative->Place(Anchor::bottomLeft, {ad.x + ad.width / 2, middle}, ad.Extent());
+    }
+};
 
 } // namespace
 
@@ -74,19 +94,25 @@ void ShowRewardProgress(const TestAdView& view, double share, double secondsLeft
         secondsLeft > 0 ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(secondsLeft))) : "Reward earned";
 }
 
-engine::Ref<Object> ShowTestBanner(const Rect& creative, Color background) {
+engine::Ref<Object> ShowTestBanner(std::function<BannerFrame()> frame, Color background) {
     return ShowOverlay("TestBanner", OverlayOrder::Banner, [&](Object& root) {
         Canvas& canvas = *root.Get<Canvas>();
         canvas.scaler.mode = CanvasScaler::Mode::ConstantPixelSize;
-        canvas.scaler.scaleFactor = 1;
+        auto& fit = root.Add<BannerFit>();
+        const Rect creative = frame().creative;
+        fit.frame = std::move(frame);
 
-        const float height = creative.height;
-        const Vec2 bandCentre{Screen::Width() / 2.0f, creative.y + height / 2};
-        Solid(Element(root, "Band", {bandCentre, {static_cast<float>(Screen::Width()), height}, Anchor::bottomLeft}),
-              background);
+        // Both take their places at the first layout, and catch nothing before it.
+        Object& band = Element(root, "Band", {});
+        Solid(band, background);
+        CatchPointer(band);
+        fit.band = band.GetRect();
 
-        Object& ad = Element(root, "Creative", {creative.Centre(), creative.Extent(), Anchor::bottomLeft});
+        Object& ad = Element(root, "Creative", {});
         Solid(ad, SystemLook::mist);
+        CatchPointer(ad);
+        fit.creative = ad.GetRect();
+        const float height = creative.height;
         const float inset = height * 0.16f;
         TestLabel(ad, {{inset + height * 1.1f, 0}, {height * 2.2f, height * 0.56f}, Anchor::left}, height * 0.28f);
         Label(Element(ad, "Text", {{height * 1.4f, 0}, {creative.width - height * 3.4f, height * 0.6f}}), "Test banner",

@@ -3,6 +3,7 @@
 #include "engine/ui/elements.h"
 #include "services/service.h"
 
+#include <functional>
 #include <string>
 
 // What the ad stand-in draws: a plain, labelled test screen that imitates no network's look.
@@ -22,7 +23,16 @@ TestAdView ShowTestAd(bool rewarded, std::string placement, Action onClose);
 /// Shows the share of the reward's wait that has passed, and what is left of it.
 void ShowRewardProgress(const TestAdView& view, double share, double secondsLeft);
 
-/// A "TestBanner" strip over the whole width, with its creative at `creative`; both in pixels from the bottom left.
-engine::Ref<Object> ShowTestBanner(const Rect& creative, Color background);
+/// Where the service has a banner: its creative in density-independent units from the top left of the screen, and
+/// how many pixels such a unit takes.
+struct BannerFrame {
+    Rect creative;
+    float density = 1;
+};
+
+/// A "TestBanner" strip over the whole width, with its creative where `frame` says. It asks `frame` again at each
+/// layout, so it keeps its place and its size in units when the screen changes; and, as the phone's own view does, it
+/// takes every press that lands on it.
+engine::Ref<Object> ShowTestBanner(std::function<BannerFrame()> frame, Color background);
 
 } // namespace services

@@ -171,7 +171,9 @@ void LocalAdMediation::CreateBanner(std::string_view adUnitId, const BannerConfi
     Record("CreateBanner", std::move(args));
     if (FindBanner(adUnitId))
         return;
-    _banners[std::string(adUnitId)].configuration = configuration;
+    Banner& banner = _banners[std::string(adUnitId)];
+    banner.configuration = configuration;
+    banner.size = IsTablet() ? tabletBanner : phoneBanner;
     LoadBanner(std::string(adUnitId));
 }
 
@@ -195,7 +197,7 @@ Task<> LocalAdMediation::LoadBanner(std::string adUnitId) {
 void LocalAdMediation::SetBannerWidth(std::string_view adUnitId, float width) {
     Record("SetBannerWidth", {{"adUnitId", adUnitId}, {"width", width}});
     if (Banner* banner = FindBanner(adUnitId)) {
-        banner->width = width;
+        banner->size.x = width;
         RedrawBanner(std::string(adUnitId));
     }
 }
@@ -237,8 +239,7 @@ Rect LocalAdMediation::GetBannerLayout(std::string_view adUnitId) {
         return {};
     const float density = GetScreenDensity();
     const Vec2 screen = Screen::Extent() / density;
-    const Vec2 size{banner->width.value_or(IsTablet() ? tabletBanner.x : phoneBanner.x),
-                    IsTablet() ? tabletBanner.y : phoneBanner.y};
+    const Vec2 size = banner->size;
     if (!banner->configuration.placement)
         return {banner->configuration.position.x, banner->configuration.position.y, size.x, size.y};
 
@@ -268,11 +269,11 @@ void LocalAdMediation::RedrawBanner(const std::string& adUnitId) {
         banner.view->DestroyNow();
     if (!banner.visible || !banner.loaded)
         return;
-    const float density = GetScreenDensity();
-    const Rect layout = GetBannerLayout(adUnitId);
-    const Rect pixels{layout.x * density, Screen::Height() - (layout.y + layout.height) * density,
-                      layout.width * density, layout.height * density};
-    banner.view = ShowTestBanner(pixels, banner.background);
+    banner.view = ShowTestBanner(
+        [this, adUnitId] {
+            return BannerFrame{GetBannerLayout(adUnitId), GetScreenDensity()};
+        },
+        banner.background);
     Raise(About(Source::Banner, Event::RevenuePaid, adUnitId));
 }
 

@@ -57,7 +57,8 @@ private:
 
     struct Banner {
         BannerConfiguration configuration;
-        std::optional<float> width;
+        /// In density-independent units: the standard one of the device that created it, unless set.
+        Vec2 size{0};
         Color background{0, 0, 0, 1};
         bool loaded = false;
         bool visible = false;
