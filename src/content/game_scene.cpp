@@ -213,12 +213,13 @@ Animator& BuildCombo(Object& screen) {
 
 Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Object& screen = SafeCanvas(scene, "Hud", SortOrder::aboveBalls);
+    // Far enough apart that neither takes a press meant for the other, on the smallest of screens too.
     IconButton(screen, "HudHomeButton", "home", {{42, -46}, {58, 58}, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Home));
-    IconButton(screen, "ReloadButton", "reload", {{108, -46}, {58, 58}, Anchor::topLeft},
+    IconButton(screen, "ReloadButton", "reload", {{116, -46}, {58, 58}, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Reload));
 
-    Object& next = Element(screen, "Next", {{-108, -46}, {58, 58}, Anchor::topRight});
+    Object& next = Element(screen, "Next", {{-116, -46}, {58, 58}, Anchor::topRight});
     Picture(next, "ui/circle", Palette::cream);
     Object& previewBall = Element(next, "Preview", {{}, {46, 46}});
     Image& preview = Picture(previewBall, "balls/2_preview");

@@ -104,7 +104,7 @@ void BuildTabs(Object& screen, const std::vector<std::pair<std::string, Ref<Obje
         Object& tab = Element(bar, pages[i].first + "Tab", {{}, {124, 48}});
         tabs->push_back(Picture(tab, "ui/chip"));
         Heading(Cover(tab, "Label", {10, 4}), pages[i].first, 20);
-        MakeButton(tab, [select, i] { select(i); });
+        TouchButton(tab, [select, i] { select(i); });
     }
     select(0);
 }

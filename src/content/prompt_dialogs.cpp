@@ -83,7 +83,7 @@ void StarRow(Object& screen) {
         star.EmptyStar = Picture(Cover(element, "Empty"), "ui/star_empty").Owner();
         star.FullStar = Picture(Cover(element, "Full"), "ui/star_full").Owner();
         star.FullStar->SetActive(false);
-        star.StarButton = MakeButton(element);
+        star.StarButton = TouchButton(element);
     }
 }
 

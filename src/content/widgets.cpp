@@ -1,5 +1,6 @@
 #include "content/widgets.h"
 
+#include "engine/system/screen.h"
 #include "engine/ui/layout.h"
 #include "ui/localization.h"
 #include "ui/popup.h"
@@ -12,6 +13,19 @@ namespace {
 
 // The buttons' pictures have a lip along the bottom, so their faces lie this much above the middle.
 constexpr float faceLift = 3;
+// The side of the square that a fingertip needs, in density-independent units: 160 of them to the inch.
+constexpr float fingertip = 48, unitsPerInch = 160;
+
+/// Keeps its element, which catches the pointer for the button that it lies in, centred on the button and at least a
+/// fingertip's square, whatever the size of the button's picture and the screen's density.
+class TouchArea final : public Layout {
+    void Apply() override {
+        const float dpi = Screen::Dpi();
+        const float pixels = fingertip * (dpi > 0 ? dpi / unitsPerInch : 1);
+        const Vec2 button = Owner().Parent()->GetRect()->Extent();
+        Owner().GetRect()->sizeDelta = glm::max(button, Vec2(pixels / CanvasScaler().PixelsPerUnit()));
+    }
+};
 
 /// Keeps its element at the sprite's shape and just large enough to cover the parent, with the point `kept` of the
 /// picture, as a fraction of it, where the same point of the parent lies: what is cut away goes from the other sides.
@@ -38,7 +52,7 @@ Object& TextButton(Object& parent, std::string name, std::string label, const Pl
     Object& face = Cover(button, "Label", {14, 7});
     face.GetRect()->anchoredPosition.y = faceLift;
     Heading(face, std::move(label), std::min(place.size.y * 0.4f, 34.0f), textColor);
-    MakeButton(button, std::move(onClick));
+    TouchButton(button, std::move(onClick));
     return button;
 }
 
@@ -48,7 +62,7 @@ Object& RoundButton(Object& parent, std::string name, std::string_view icon, con
     Picture(button, sprite);
     const Place face{{0, faceLift * place.size.y / 64}, place.size * 0.52f};
     Picture(Element(button, "Icon", face), fmt::format("icons/{}", icon), iconColor);
-    MakeButton(button, std::move(onClick));
+    TouchButton(button, std::move(onClick));
     return button;
 }
 
@@ -80,6 +94,13 @@ Text& Heading(Object& element, std::string text, float fontSize, Color color) {
     Text& heading = Caption(element, std::move(text), fontSize, color);
     heading.bold = true;
     return heading;
+}
+
+Button& TouchButton(Object& element, Action onClick) {
+    Object& area = Element(element, "TouchArea", {});
+    area.Add<TouchArea>();
+    CatchPointer(area);
+    return MakeButton(element, std::move(onClick));
 }
 
 Object& PrimaryButton(Object& parent, std::string name, std::string label, const Place& place, Action onClick) {

@@ -35,6 +35,10 @@ Image& Backdrop(Object& canvas, std::string_view sprite, Vec2 kept = Anchor::cen
 Text& Caption(Object& element, std::string text, float fontSize, Color color = Palette::ink);
 Text& Heading(Object& element, std::string text, float fontSize, Color color = Palette::ink);
 
+/// Makes the element a button that takes presses over at least a fingertip's square, 48 x 48 density-independent
+/// units, however small its picture. Every button of the game's screens is made so.
+Button& TouchButton(Object& element, Action onClick = nullptr);
+
 Object& PrimaryButton(Object& parent, std::string name, std::string label, const Place& place,
                       Action onClick = nullptr);
 Object& SecondaryButton(Object& parent, std::string name, std::string label, const Place& place,
