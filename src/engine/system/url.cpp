@@ -20,8 +20,8 @@ bool HasScheme(std::string_view link) {
     return colon != link.npos && std::isalpha(static_cast<unsigned char>(link.front())) && link.find('/') > colon;
 }
 
-// The desktop's opener, with nothing of ours to read and its own output dropped: what it has to say of a link that it
-// cannot open becomes one line of our log.
+// The desktop's opener, with nothing of ours to read and its own output dropped. A link that it cannot open becomes one
+// error of our log, so that a player whose click opened nothing sees why, even with the log off.
 constexpr const char* opener = "xdg-open";
 
 // Its answer for a link that no program of the desktop takes.
@@ -36,11 +36,11 @@ Task<> ReportFailure(std::string link, pid_t child) {
         co_await next;
     }
     if (ended < 0 || !WIFEXITED(status))
-        Log::Warning("Cannot open {}: {} did not finish", link, opener);
+        Log::Error("Cannot open {}: {} did not finish", link, opener);
     else if (WEXITSTATUS(status) == noProgram)
-        Log::Warning("Cannot open {}: no program of the desktop opens it", link);
+        Log::Error("Cannot open {}: no program of the desktop opens it", link);
     else if (WEXITSTATUS(status) != 0)
-        Log::Warning("Cannot open {}: {} failed with {}", link, opener, WEXITSTATUS(status));
+        Log::Error("Cannot open {}: {} failed with {}", link, opener, WEXITSTATUS(status));
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void Open(const std::string& link) {
     const int error = posix_spawnp(&child, opener, &quiet, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (error != 0)
-        Log::Warning("Cannot open {}: {} cannot start: {}", link, opener, std::strerror(error));
+        Log::Error("Cannot open {}: {} cannot start: {}", link, opener, std::strerror(error));
     else
         ReportFailure(link, child);
 }
