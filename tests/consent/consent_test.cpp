@@ -95,25 +95,26 @@ TEST_F(Consent, ListenersHearAConsentChangeOnTheMainThread) {
     EXPECT_THAT(onMainThread, ElementsAre(true));
 }
 
-TEST_F(Consent, EveryFormRequestCompletesOneFormAtATime) {
+TEST_F(Consent, ASecondPrivacyRequestJoinsTheFormInHand) {
     StoreConsentStrings({{"IABTCF_PurposeConsents", "11111111111"}});
     LaunchToGame();
-    const Pelko::Ref<GenericEventChannelSO> showRequest = Hub().UserShowConsentBannerEvent;
-    showRequest->RaiseEvent();
-    showRequest->RaiseEvent();
-
-    Drive().UntilObject("PrivacyOptionsForm");
-    Wait(2);
+    Run("tap HudHomeButton\n until scene Menu\n tap ConsentButton\n tap ConsentButton\n until object "
+        "PrivacyOptionsForm\n wait 2");
     const auto isAcceptButton = [](const Pelko::Ref<Button>& button) {
         return button->Owner().name == "ConsentAccept";
     };
-    EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Button>(), isAcceptButton), 1) << "one form at a time";
+    EXPECT_EQ(std::ranges::count_if(Scenes::FindAll<Button>(), isAcceptButton), 1);
+
     Tap("ConsentRefuse");
-    Drive().UntilObject("PrivacyOptionsForm");
-    Tap("ConsentAccept");
-    Wait(1);
-    EXPECT_THAT(Logged("PELKO :: CMPManager OnUserShowConsentBanner ended"), SizeIs(2));
-    EXPECT_THAT(Calls("consent", "Choose"), ElementsAre(Json{{"accepts", false}}, Json{{"accepts", true}}));
+    Wait(3);
+    EXPECT_FALSE(IsActive("PrivacyOptionsForm"));
+    EXPECT_THAT(Logged("PELKO :: CMPManager OnUserShowConsentBanner ended"), SizeIs(2)) << "both requests";
+    EXPECT_THAT(Logged("PELKO :: CMPManager OnConsentChanged"), SizeIs(1));
+    EXPECT_THAT(Calls("consent", "ShowPrivacyOptionsForm"), SizeIs(1));
+    EXPECT_THAT(Calls("consent", "Choose"), ElementsAre(Json{{"accepts", false}}));
+
+    Run("tap ConsentButton\n until object PrivacyOptionsForm\n tap ConsentAccept\n wait 1");
+    EXPECT_THAT(Logged("PELKO :: CMPManager OnUserShowConsentBanner ended"), SizeIs(3)) << "a later request asks anew";
 }
 
 TEST_F(Consent, FormsThatFailRaiseNoChangeAndTheGameGoesOn) {
@@ -212,6 +213,7 @@ struct StoredStrings {
     std::string vendors;
     std::string vendorInterests;
     bool consented;
+    int vendor = 755;
 };
 
 class VendorConsent : public Consent, public WithParamInterface<StoredStrings> {};
@@ -222,7 +224,7 @@ TEST_P(VendorConsent, ReadsTheStoredStrings) {
                          {"IABTCF_VendorConsents", GetParam().vendors},
                          {"IABTCF_VendorLegitimateInterests", GetParam().vendorInterests}});
     LaunchToGame();
-    EXPECT_EQ(Hub().IsConsentEnabledForVendor(755), GetParam().consented);
+    EXPECT_EQ(Hub().IsConsentEnabledForVendor(GetParam().vendor), GetParam().consented);
 }
 
 const std::string all(755, '1'), noneButLast = std::string(754, '0') + '1';
@@ -234,5 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Strings, VendorConsent,
                                               false},
                                 StoredStrings{"ThirdRefused", "1101111", "1111111", all, all, false},
                                 StoredStrings{"VendorListTooShort", "1111111", "", std::string(754, '1'), "", false},
-                                StoredStrings{"PurposesTooShort", "111111", "", all, "", false}),
+                                StoredStrings{"PurposesTooShort", "111111", "", all, "", false},
+                                StoredStrings{"VendorZero", "1111111", "1111111", all, all, false, 0},
+                                StoredStrings{"VendorBelowZero", "1111111", "1111111", all, all, false, -1}),
                          [](const auto& test) { return test.param.name; });

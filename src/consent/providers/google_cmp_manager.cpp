@@ -87,24 +87,24 @@ bool GoogleCMPManager::IsConsentEnabledForVendor(int vendorId) {
     return purpose1 && purpose3 && purpose4 && (purpose7 || purpose7Interest);
 }
 
-bool GoogleCMPManager::HasConsentFor(int purposeId, int vendorId, std::string_view purposeKey,
+bool GoogleCMPManager::HasConsentFor(int purposeId, std::optional<int> vendorId, std::string_view purposeKey,
                                      std::string_view vendorKey) {
     const auto& preferences = services::ApplicationPreferences::Get();
     const std::optional<std::string> purposes = preferences.GetString(purposeKey);
     if (!purposes || !IsBitSet(purposeId, *purposes))
         return false;
-    if (vendorId == 0)
+    if (!vendorId)
         return true;
     const std::optional<std::string> vendors = preferences.GetString(vendorKey);
-    return vendors && IsBitSet(vendorId, *vendors);
+    return *vendorId > 0 && vendors && IsBitSet(*vendorId, *vendors);
 }
 
 bool GoogleCMPManager::HasPublisherConsent(int purposeId) const {
-    return HasConsentFor(purposeId, 0, IABTCF_PublisherConsent, {});
+    return HasConsentFor(purposeId, std::nullopt, IABTCF_PublisherConsent, {});
 }
 
 bool GoogleCMPManager::HasPublisherLegitimateInterest(int purposeId) const {
-    return HasConsentFor(purposeId, 0, IABTCF_PublisherLegitimateInterests, {});
+    return HasConsentFor(purposeId, std::nullopt, IABTCF_PublisherLegitimateInterests, {});
 }
 
 bool GoogleCMPManager::IsBitSet(int nonZeroBasedBitIndex, std::string_view bitString) {
@@ -112,12 +112,17 @@ bool GoogleCMPManager::IsBitSet(int nonZeroBasedBitIndex, std::string_view bitSt
            bitString[nonZeroBasedBitIndex - 1] == '1';
 }
 
+Task<bool> GoogleCMPManager::FormInHand() const {
+    if (!_showConsentTcs)
+        return {};
+    Task<bool> form = _showConsentTcs->GetTask();
+    return form.IsRunning() ? form : Task<bool>();
+}
+
 Task<> GoogleCMPManager::AwaitFormInHand() const {
     for (;;) {
-        if (!_showConsentTcs)
-            co_return;
-        const Task<bool> inHand = _showConsentTcs->GetTask();
-        if (!inHand.IsRunning())
+        const Task<bool> inHand = FormInHand();
+        if (!inHand)
             co_return;
         co_await inHand;
     }
@@ -142,7 +147,12 @@ void GoogleCMPManager::OnConsentFormDismissed(FormError error) {
 }
 
 Task<> GoogleCMPManager::ShowConsentBanner() {
-    co_await AwaitFormInHand();
+    // The user answers the form in hand once, for every request that it serves.
+    const Task<bool> inHand = FormInHand();
+    if (inHand) {
+        co_await inHand;
+        co_return;
+    }
     _showConsentTcs.emplace();
     const Task<bool> form = _showConsentTcs->GetTask();
     ConsentPlatform::Get().Update(requestParameters, OnMainThread(&GoogleCMPManager::OnReviewInfoUpdated));

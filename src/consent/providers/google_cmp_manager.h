@@ -37,9 +37,9 @@ public:
     bool IsConsentEnabledForVendor(int vendorId) override;
     using IConsentManager::IsConsentEnabledForVendor;
 
-    /// The privacy-options form. One form shows at a time: a request waits for the one in hand to end.
+    /// The privacy-options form. A request that comes while a form is in hand joins it, and ends with it.
     Task<> ShowConsentBanner() override;
-    /// The consent form, when the user must still answer.
+    /// The consent form, when the user must still answer. It waits for a form in hand to end.
     Task<> TryShowConsentBanner() override;
     void OnCmpReady(CMPManager::CmpReady callback) override { _cmpReadyCallback = std::move(callback); }
     void OnConsentChanged(CMPManager::ConsentChanged callback) override {
@@ -69,6 +69,8 @@ private:
     /// The platform may call back on its own thread; the handler runs at the provider's next update.
     services::ConsentPlatform::Completion OnMainThread(Handler handler);
     void OnUpdate() override;
+    /// The form that is showing or about to; no task when there is none.
+    Task<bool> FormInHand() const;
     Task<> AwaitFormInHand() const;
 
     void OnConsentInfoUpdated(FormError error);
@@ -78,8 +80,9 @@ private:
     void CompleteForm(bool succeeded);
     void ReportConsentChange(bool byUser);
 
-    /// Consent for the purpose; with a vendor above 0, for that vendor as well.
-    static bool HasConsentFor(int purposeId, int vendorId, std::string_view purposeKey, std::string_view vendorKey);
+    /// Consent for the purpose; given a vendor, for that vendor as well, which only an id above 0 can have.
+    static bool HasConsentFor(int purposeId, std::optional<int> vendorId, std::string_view purposeKey,
+                              std::string_view vendorKey);
 
     bool _isReady = false;
     CMPManager::CmpReady _cmpReadyCallback;
