@@ -1,6 +1,8 @@
 #include "analytics/analytics_controller.h"
 
 #include "analytics/analytics_manager.h"
+#include "consent/cmp_manager.h"
+#include "consent/providers/google_cmp_manager.h"
 #include "core/settings/pelko_settings.h"
 
 #include <algorithm>
@@ -24,6 +26,16 @@ bool BaseAnalyticsController::TakeSettings(Ref<PelkoSettings> settings) {
         return true;
     Owner().SetActive(false);
     return false;
+}
+
+bool BaseAnalyticsController::HasVendorConsent() {
+    const Ref<CMP::CMPManager>& consentModule = CMP::CMPManager::Instance();
+    return consentModule && consentModule->IsConsentEnabledForVendor(CMP::GoogleCMPManager::IABTCF_GOOGLE_VENDOR_ID);
+}
+
+bool BaseAnalyticsController::IsConsentRefused() {
+    const Ref<CMP::CMPManager>& consentModule = CMP::CMPManager::Instance();
+    return consentModule && consentModule->IsConsentRequired() && !HasVendorConsent();
 }
 
 std::string BaseAnalyticsController::Named(std::string_view name, std::string_view detail) {

@@ -88,6 +88,12 @@ protected:
     /// The name, an underscore and the detail with each blank made an underscore: "Show_Main_Menu".
     static std::string Named(std::string_view name, std::string_view detail);
 
+    /// Whether the consent module lets the ad vendor use the user's data; without a consent module, no.
+    static bool HasVendorConsent();
+    /// The user must consent and has not consented to the ad vendor. No provider is then told anything that reads
+    /// as consent or an opt-in.
+    static bool IsConsentRefused();
+
     Ref<PelkoSettings> _settings;
     bool _initialized = false;
 };

@@ -21,8 +21,12 @@ private:
     Task<bool> Initialize(Pelko::Ref<PelkoSettings>) override { co_return true; }
 };
 
-Json ConsentMap(std::string_view ads) {
-    return {{"analytics_storage", "granted"}, {"ad_storage", ads}, {"ad_user_data", ads}, {"ad_personalization", ads}};
+/// On a phone that needs consent, every entry follows the answer.
+Json ConsentMap(std::string_view status) {
+    return {{"analytics_storage", status},
+            {"ad_storage", status},
+            {"ad_user_data", status},
+            {"ad_personalization", status}};
 }
 
 } // namespace
@@ -40,7 +44,10 @@ protected:
 
 struct FirstAnswer {
     std::string_view button;
-    std::string_view adConsent;
+    std::string_view consent;
+    /// What the attribution service is told at its start.
+    bool limitsDataSharing;
+    std::size_t trackingOptIns;
 };
 
 class FirstLaunch : public Consent, public WithParamInterface<FirstAnswer> {};
@@ -54,7 +61,11 @@ TEST_P(FirstLaunch, WaitsOnTheFormAndKeepsTheAnswerForTheNextLaunch) {
 
     Tap(GetParam().button);
     Drive().UntilScene("Game");
-    EXPECT_THAT(Calls("firebase", "SetConsent"), ElementsAre(ConsentMap(GetParam().adConsent)));
+    EXPECT_THAT(Calls("firebase", "SetConsent"), ElementsAre(ConsentMap(GetParam().consent)));
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", GetParam().limitsDataSharing}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(GetParam().trackingOptIns));
+    EXPECT_THAT(Calls("ads", "SetHasUserConsent"),
+                ElementsAre(Json{{"hasUserConsent", GetParam().consent == "granted"}}));
     EXPECT_THAT(Calls("crashes", "SetCustomKey"),
                 ElementsAre(Json{{"key", "PrivacyOptionsRequirementStatus"}, {"value", "Required"}},
                             Json{{"key", "ConsentStatus"}, {"value", "Obtained"}}))
@@ -62,11 +73,14 @@ TEST_P(FirstLaunch, WaitsOnTheFormAndKeepsTheAnswerForTheNextLaunch) {
 
     LaunchToGame();
     EXPECT_THAT(Calls("consent", "ShowForm"), IsEmpty());
-    EXPECT_THAT(Calls("firebase", "SetConsent"), ElementsAre(ConsentMap(GetParam().adConsent)));
+    EXPECT_THAT(Calls("firebase", "SetConsent"), ElementsAre(ConsentMap(GetParam().consent)));
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", GetParam().limitsDataSharing}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(GetParam().trackingOptIns));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FirstLaunch,
-                         Values(FirstAnswer{"ConsentAccept", "granted"}, FirstAnswer{"ConsentRefuse", "denied"}),
+                         Values(FirstAnswer{"ConsentAccept", "granted", false, 1},
+                                FirstAnswer{"ConsentRefuse", "denied", true, 0}),
                          [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(Consent, AChangeThroughTheConsentButtonReachesEveryController) {
@@ -79,8 +93,31 @@ TEST_F(Consent, AChangeThroughTheConsentButtonReachesEveryController) {
     Run("tap ConsentButton\n until object ConsentRefuse\n tap ConsentRefuse\n wait 1");
     EXPECT_EQ(spy.changes, 1);
     EXPECT_EQ(Calls("firebase", "SetConsent").back(), ConsentMap("denied"));
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", false}}, Json{{"limit", true}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(1)) << "only the start's, before the refusal";
     EXPECT_THAT(Calls("crashes", "SetCustomKey"), Contains(Json{{"key", "ConsentChanged"}, {"value", "ByUser"}}));
     EXPECT_FALSE(Hub().IsConsentEnabledForVendor(755));
+}
+
+TEST_F(Consent, TheAttributionServiceFollowsEachChangeOfTheAnswerAndNothingElse) {
+    Launch();
+    Run("until object ConsentRefuse\n tap ConsentRefuse\n until scene Game\n tap HudHomeButton\n until scene Menu");
+    const auto privacy = [this](std::string_view button) {
+        Run(fmt::format("tap ConsentButton\n until object PrivacyOptionsForm\n tap {}\n wait 1", button));
+    };
+
+    privacy("ConsentRefuse");
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", true}})) << "the answer stands";
+    privacy("ConsentAccept");
+    EXPECT_EQ(Calls("firebase", "SetConsent").back(), ConsentMap("granted"));
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", true}}, Json{{"limit", false}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(1));
+    privacy("ConsentAccept");
+    privacy("ConsentRefuse");
+    EXPECT_EQ(Calls("firebase", "SetConsent").back(), ConsentMap("denied"));
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"),
+                ElementsAre(Json{{"limit", true}}, Json{{"limit", false}}, Json{{"limit", true}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(1));
 }
 
 TEST_F(Consent, ListenersHearAConsentChangeOnTheMainThread) {
@@ -166,6 +203,11 @@ TEST_P(ProviderSelection, DecidesTheStartTheAnswersAndTheButton) {
     EXPECT_EQ(Hub().IsConsentEnabledForVendor(755), GetParam().vendorConsent);
     EXPECT_EQ(Hub().IsConsentRequired(), GetParam().required);
     EXPECT_EQ(Spawn<ConsentBannerButton>().Owner().IsActiveSelf(), GetParam().required);
+    // Where consent is required and was never given, nothing is reported as consent.
+    const std::string_view analyticsStorage = GetParam().required ? "denied" : "granted";
+    EXPECT_EQ(Calls("firebase", "SetConsent").back()["analytics_storage"], analyticsStorage);
+    EXPECT_THAT(Calls("singular", "LimitDataSharing"), ElementsAre(Json{{"limit", GetParam().required}}));
+    EXPECT_THAT(Calls("singular", "TrackingOptIn"), SizeIs(GetParam().required ? 0 : 1));
     TakeExceptions();
 }
 

@@ -1,8 +1,6 @@
 #include "analytics/providers/firebase_analytics_controller.h"
 
 #include "analytics/analytics_manager.h"
-#include "consent/cmp_manager.h"
-#include "consent/providers/google_cmp_manager.h"
 #include "core/util/debug.h"
 #include "services/crash_reporter.h"
 #include "services/firebase_analytics.h"
@@ -38,11 +36,10 @@ Task<bool> FirebaseAnalyticsController::Initialize(Ref<PelkoSettings> settings) 
 void FirebaseAnalyticsController::SetConsent() {
     using Type = FirebaseAnalytics::ConsentType;
     using Status = FirebaseAnalytics::ConsentStatus;
-    const Ref<CMP::CMPManager>& consentModule = CMP::CMPManager::Instance();
-    const bool consented =
-        consentModule && consentModule->IsConsentEnabledForVendor(CMP::GoogleCMPManager::IABTCF_GOOGLE_VENDOR_ID);
+    const bool consented = HasVendorConsent();
     const Status ads = consented ? Status::Granted : Status::Denied;
-    FirebaseAnalytics::Get().SetConsent({{Type::AnalyticsStorage, Status::Granted},
+    const Status analytics = IsConsentRefused() ? Status::Denied : Status::Granted;
+    FirebaseAnalytics::Get().SetConsent({{Type::AnalyticsStorage, analytics},
                                          {Type::AdStorage, ads},
                                          {Type::AdUserData, ads},
                                          {Type::AdPersonalization, ads}});

@@ -10,8 +10,8 @@ class FirebaseAnalyticsController final : public BaseAnalyticsController {
 public:
     AnalyticsProviders provider() const override { return AnalyticsProviders::Firebase; }
 
-    /// Analytics storage is always granted; the ad entries follow the consent for the ad vendor. Without a consent
-    /// module the user has not consented.
+    /// The ad entries follow the consent for the ad vendor; without a consent module the user has not consented.
+    /// Analytics storage is granted unless the user has refused where consent is required.
     void SetConsent() override;
 
     bool isFirebaseReady = false;

@@ -34,8 +34,7 @@ Task<bool> SingularAnalyticsController::Initialize(Ref<PelkoSettings> settings) 
     sdk.facebookAppId = analytics.FacebookAppIdAndroid;
     Log::Console("PELKO:: SingularAnalyticsController Establecemos facebookAppId Android = {}",
                  analytics.FacebookAppIdAndroid);
-    SingularSdk::Get().LimitDataSharing(false);
-    SingularSdk::Get().TrackingOptIn();
+    ApplyConsent(IsConsentRefused());
     SingularSdk::Get().SetCustomUserId(Application::Device().id);
 
     _initialized = false;
@@ -52,6 +51,20 @@ Task<> SingularAnalyticsController::StartAndWait() {
     _initialized = true;
     Log::Info("PELKO:: Singular was initialized!!");
     Log::Console("PELKO:: Singular was initialized!!");
+}
+
+void SingularAnalyticsController::SetConsent() {
+    // Before the start has told the SDK anything, the start reads the answer itself.
+    const bool refused = IsConsentRefused();
+    if (_limitsDataSharing && *_limitsDataSharing != refused)
+        ApplyConsent(refused);
+}
+
+void SingularAnalyticsController::ApplyConsent(bool refused) {
+    SingularSdk::Get().LimitDataSharing(refused);
+    if (!refused)
+        SingularSdk::Get().TrackingOptIn();
+    _limitsDataSharing = refused;
 }
 
 void SingularAnalyticsController::TrackEvent(std::string_view eventName, const std::optional<Dictionary>& eventParams) {

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_controller.h"
 
+#include <optional>
 #include <string>
 
 namespace Pelko {
@@ -18,8 +19,7 @@ private:
     void OnCreate() override;
 };
 
-/// Turns the hub's calls into attribution events. Its start waits until the SDK says it is initialised; consent
-/// does not reach it.
+/// Turns the hub's calls into attribution events. Its start waits until the SDK says it is initialised.
 class SingularAnalyticsController final : public BaseAnalyticsController {
 public:
     AnalyticsProviders provider() const override { return AnalyticsProviders::Singular; }
@@ -27,7 +27,8 @@ public:
     void TrackEvent(std::string_view eventName, const std::optional<Dictionary>& eventParams) override;
     /// Sends the name with the one attribute "is_admon_revenue" false.
     void TrackRateEvent(std::string_view eventName, const std::optional<Dictionary>& data);
-    void SetConsent() override {}
+    /// A refusal limits the SDK's data sharing, and a consent after it lifts the limit and opts in again.
+    void SetConsent() override;
 
     void TrackScreen(std::string_view screenName) override;
     void TrackLevelProgression(int currentLevel) override;
@@ -41,6 +42,11 @@ public:
 private:
     Task<bool> Initialize(Ref<PelkoSettings> settings) override;
     Task<> StartAndWait();
+    /// Where the user has refused, data sharing is limited and there is no tracking opt-in.
+    void ApplyConsent(bool refused);
+
+    /// Whether the SDK was last told to limit data sharing; empty until the start tells it.
+    std::optional<bool> _limitsDataSharing;
 };
 
 } // namespace Pelko
