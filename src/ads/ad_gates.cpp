@@ -1,5 +1,5 @@
 #include "ads/advertisement_manager.h"
-#include "core/prefs/player_prefs.h"
+#include "core/prefs/stored.h"
 #include "rating/bonus_rate_manager.h"
 #include "rating/rate_manager.h"
 #include "startup/pelko_manager.h"
@@ -73,7 +73,7 @@ bool AdvertisementManager::PassesInterstitialGate(int currentLevel) {
 }
 
 bool AdvertisementManager::AdvanceLevelCounter() {
-    const int levels = Ostrel::PlayerPrefs::GetInt(levelsKey, 0) + 1;
+    const int levels = Stored::Int(levelsKey, 0) + 1;
     Ostrel::PlayerPrefs::SetInt(levelsKey, levels);
     return levels >= _settings->fromLevel;
 }

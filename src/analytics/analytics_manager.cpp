@@ -4,7 +4,7 @@
 #include "analytics/providers/firebase_analytics_controller.h"
 #include "analytics/providers/placeholder_analytics_controllers.h"
 #include "analytics/providers/singular_analytics_controller.h"
-#include "core/prefs/player_prefs.h"
+#include "core/prefs/stored.h"
 #include "core/settings/pelko_settings.h"
 #include "engine/system/date_time.h"
 
@@ -235,7 +235,7 @@ void AnalyticsManager::TrackRewarded_() {
 
 void AnalyticsManager::CheckMilestone(std::string_view countKey, const std::vector<int>& milestones,
                                       std::string_view logText, void (IAnalyticsController::*track)(int)) {
-    const int count = Ostrel::PlayerPrefs::GetInt(countKey, 0) + 1;
+    const int count = Stored::Int(countKey, 0) + 1;
     // A debug build reaches each milestone ten times sooner, and reports it as the listed number all the same.
     const int divisor = Application::IsDebugBuild() ? 10 : 1;
     const auto reached = std::ranges::find_if(milestones, [&](int listed) { return listed / divisor == count; });
@@ -258,7 +258,7 @@ Task<> AnalyticsManager::OnConsentChanged(std::optional<EventData>) {
 Task<> AnalyticsManager::CheckRetentionTracking() {
     co_await GameSeconds(10);
     try {
-        const int first = Ostrel::PlayerPrefs::GetInt(firstStartRetentionKey, 0);
+        const int first = Stored::Int(firstStartRetentionKey, 0);
         Log::Info("K3: Retention Event First Start = {}", first);
         for (const int day : _settings->analyticsSettings->dayToTrackRetention) {
             const std::string key = fmt::format("RetentionDay{}", day);
@@ -268,8 +268,11 @@ Task<> AnalyticsManager::CheckRetentionTracking() {
                 Log::Info("K3: Retention Event Set for = {}", date);
                 continue;
             }
-            // Dates of this form sort as texts, and have no case.
-            if (!Ostrel::PlayerPrefs::HasKey(key) || LocalDateText(0) < Ostrel::PlayerPrefs::GetString(key))
+            if (!Ostrel::PlayerPrefs::HasKey(key))
+                continue;
+            // Dates of this form sort as texts, and have no case. One that could not be read is gone, and not due.
+            const std::string due = Stored::String(key);
+            if (!Ostrel::PlayerPrefs::HasKey(key) || LocalDateText(0) < due)
                 continue;
             Log::Info("K3: Retention Event Day {}", day);
             Ostrel::PlayerPrefs::DeleteKey(key);

@@ -1,5 +1,6 @@
 #include "ads/ad_test.h"
 #include "core/prefs/player_prefs.h"
+#include "engine/system/files.h"
 
 using AdGates = AdTest;
 
@@ -103,6 +104,17 @@ TEST_F(AdGates, WithoutALevelTheStoredCounterAdvancesEachTime) {
         answers.push_back(AdvertisementManager::WillShowInterstitial(0));
     EXPECT_THAT(answers, ElementsAre(false, true, true));
     EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("PELKO_levels"), 3);
+}
+
+TEST_F(AdGates, AWronglyTypedLevelCounterIsLoggedRemovedAndCountedFromNothing) {
+    settings["fromLevel"] = 1;
+    settings["useTimeBetweenInterstitials"] = false;
+    Files::Write(dataFolder / "QASettings.ini", "PELKO_levels : x : System.String");
+    LaunchWithAds();
+    Wait(1);
+    EXPECT_TRUE(AdvertisementManager::WillShowInterstitial(0));
+    EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("PELKO_levels"), 1);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("PELKO_levels is unreadable")));
 }
 
 TEST_F(AdGates, ThePrimeTestCountsEverythingBelowFourAsPrime) {

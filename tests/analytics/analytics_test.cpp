@@ -1,5 +1,6 @@
 #include "analytics/analytics_manager.h"
 #include "core/prefs/player_prefs.h"
+#include "engine/system/files.h"
 #include "support/app_test.h"
 
 #include <functional>
@@ -191,6 +192,55 @@ TEST_F(Analytics, AdsCountedWithinOneFrameCountOnce) {
     AnalyticsManager::TrackInterstitial();
     Frames();
     EXPECT_EQ(PlayerPrefs::GetInt(AnalyticsManager::interstitialCountKey, 0), 1);
+}
+
+TEST_F(Analytics, AWronglyTypedCountIsLoggedRemovedAndCountedFromNothing) {
+    settings["analyticsSettings"]["numberOfInterstitialsToTrack"] = {1};
+    Files::Write(dataFolder / "QASettings.ini", "Analyticas_K3_Interstitials : x : System.String");
+    LaunchToGame();
+    EventSpy& spy = AddSpy();
+    Post(MessageID::TrackInterstitial);
+    EXPECT_EQ(PlayerPrefs::GetInt(AnalyticsManager::interstitialCountKey), 1);
+    EXPECT_THAT(spy.names, ElementsAre("Interstitial_1"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("Analyticas_K3_Interstitials is unreadable")));
+}
+
+TEST_F(Analytics, RetentionDatesThatCannotBeReadCountAsNeverPlanned) {
+    struct Case {
+        std::string store;
+        std::vector<std::string> sent;
+        std::map<std::string, std::string> dates;
+    };
+    const std::vector<Case> cases = {
+        // The first run plans every day.
+        {"FirstStartRetention : yes : System.String",
+         {},
+         {{"RetentionDay3", "2025-03-10"}, {"RetentionDay7", "2025-03-14"}, {"RetentionDay28", "2025-04-04"}}},
+        // A later run passes over the unreadable day and reports the next one that has come.
+        {"FirstStartRetention : 1 : System.Int32 ; RetentionDay3 : 5 : System.Int32 ; "
+         "RetentionDay7 : 2025-03-07 : System.String ; RetentionDay28 : 2025-04-04 : System.String",
+         {"Retention_Day_7_android"},
+         {{"RetentionDay28", "2025-04-04"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.store);
+        Quit();
+        std::filesystem::remove(dataFolder / "AdvancedQASettings.ini");
+        Files::Write(dataFolder / "QASettings.ini", test.store);
+        LaunchToGame();
+        EventSpy& spy = AddSpy();
+        const Task<> retention = Hub().CheckRetentionTracking();
+        Wait(11);
+        EXPECT_TRUE(retention.IsDone());
+        EXPECT_EQ(spy.names, test.sent);
+        std::map<std::string, std::string> dates;
+        for (const std::string key : {"RetentionDay3", "RetentionDay7", "RetentionDay28"})
+            if (PlayerPrefs::HasKey(key))
+                dates[key] = PlayerPrefs::GetString(key);
+        EXPECT_EQ(dates, test.dates);
+        EXPECT_EQ(PlayerPrefs::GetInt("FirstStartRetention"), 1);
+        EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("is unreadable")));
+    }
 }
 
 struct BusCase {
