@@ -120,7 +120,13 @@ bool AdvertisementManager::ShowInterstitialAd(const InterstitialCallback& callba
     Log::Info("PELKO: Interstitial from provider ");
     // Paused before the adapter is asked, since it may report the ad's end before it returns.
     PauseForAd();
-    show(wrapper);
+    try {
+        show(wrapper);
+    } catch (...) {
+        // Ends as a failed display would, and the caller still hears of the fault.
+        wrapper(AdResult::Failed);
+        throw;
+    }
     return true;
 }
 
@@ -142,7 +148,12 @@ bool AdvertisementManager::ShowRewardedVideo(RewardedAdCallback callback) {
     }
     Log::Info("PELKO: Rewarded Video from provider ");
     module->PauseForAd();
-    module->_provider->ShowRewardedVideo(wrapper);
+    try {
+        module->_provider->ShowRewardedVideo(wrapper);
+    } catch (...) {
+        wrapper(AdResult::Failed, type, defaultRewardAmount);
+        throw;
+    }
     return true;
 }
 

@@ -39,6 +39,31 @@ TEST_F(AdShowPaths, AClosedInterstitialReportsShownThenClosedAndPausesTheGameUnt
     EXPECT_THAT(Spy().Details("ShowInterstitial"), ElementsAre("")) << "Any shows without a placement.";
 }
 
+TEST_F(AdShowPaths, AShowThatThrowsReleasesThePauseAndReportsFailedAsAFailedDisplayDoes) {
+    settings["AppLovinSettings"]["DelayInitRewarded"] = 0;
+    LaunchCounting();
+    UntilAdsLoaded();
+    for (int frame = 0; frame < 3600 && !AdvertisementManager::IsRewardedVideoReady(); ++frame)
+        Frames();
+    Spy().showThrows = true;
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded video" : "interstitial");
+        results.clear();
+        posted.clear();
+        if (rewarded)
+            EXPECT_THROW(AdvertisementManager::ShowRewardedVideo(RecordRewarded()), std::runtime_error);
+        else
+            EXPECT_THROW(AdvertisementManager::ShowInterstitial(4, Record(), InterstitialKind::Any),
+                         std::runtime_error);
+        DeliverMessages();
+        EXPECT_THAT(results, ElementsAre(AdResult::Failed));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Audio::IsListenerPaused());
+        EXPECT_EQ(Posted(MessageID::PauseMusic), 1);
+        EXPECT_EQ(Posted(MessageID::UnpauseMusic), 1);
+    }
+}
+
 TEST_F(AdShowPaths, ARefusedInterstitialSaysSkippedAtOnceAndPostsNothing) {
     settings["playedTimeBeforeFirstInterstitial"] = 1000;
     LaunchCounting();

@@ -24,6 +24,8 @@ public:
     explicit AdServiceSpy(std::shared_ptr<AdMediation> service) : _local(std::move(service)), _service(*_local) {}
 
     std::vector<Call> calls;
+    /// The full-screen shows fail as a broken client library would, by throwing.
+    bool showThrows = false;
 
     /// The real seconds between each call of that name and the one before it, the first from the launch.
     std::vector<double> SecondsBetween(std::string_view name) const;
@@ -60,6 +62,7 @@ public:
     }
     void ShowInterstitial(std::string_view adUnitId, std::string_view placement, std::string_view data) override {
         Note("ShowInterstitial", adUnitId, placement);
+        ThrowIfAsked();
         _service.ShowInterstitial(adUnitId, placement, data);
     }
     bool IsRewardedAdReady(std::string_view adUnitId) override { return _service.IsRewardedAdReady(adUnitId); }
@@ -69,6 +72,7 @@ public:
     }
     void ShowRewardedAd(std::string_view adUnitId, std::string_view placement, std::string_view data) override {
         Note("ShowRewardedAd", adUnitId, placement);
+        ThrowIfAsked();
         _service.ShowRewardedAd(adUnitId, placement, data);
     }
     void CreateBanner(std::string_view adUnitId, const BannerConfiguration& configuration) override {
@@ -106,6 +110,10 @@ public:
     float GetScreenDensity() override { return _service.GetScreenDensity(); }
 
 private:
+    void ThrowIfAsked() const {
+        if (showThrows)
+            throw std::runtime_error("The ad network is gone.");
+    }
     void Note(std::string name, std::string_view adUnitId = "", std::string_view detail = "") {
         calls.push_back({std::move(name), std::string(adUnitId), std::string(detail), Time::Real()});
     }
