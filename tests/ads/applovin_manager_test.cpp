@@ -19,6 +19,21 @@ TEST_F(AppLovinAdapter, StagesTheFormatsByTheirDelaysAndHoldsTheCyclesWhileTheGa
     EXPECT_THAT(Logged("PELKO :: AppLovinManager DelayLoadAds Fin"), SizeIs(1));
 }
 
+TEST_F(AppLovinAdapter, AnswersItsStartOnlyOnceTheServiceHasToldAndTheStagedStartHasBegun) {
+    UseModules({"MessageManager", "Advertisement", "CrossPromoManager"});
+    LaunchWithAds();
+    const std::vector<std::string> lines = Logged("");
+    const auto at = [&](std::string_view part) {
+        return std::ranges::find_if(lines,
+                                    [&](const std::string& line) { return line.find(part) != std::string::npos; }) -
+               lines.begin();
+    };
+    const auto next = at("Inicializando CrossPromoManager");
+    ASSERT_LT(next, std::ssize(lines));
+    EXPECT_LT(at("PELKO :: AppLovinManager OnSdkInitializedEvent "), at("PELKO :: AppLovinManager DelayLoadAds "));
+    EXPECT_LT(at("PELKO :: AppLovinManager DelayLoadAds "), next);
+}
+
 TEST_F(AppLovinAdapter, AFailedLoadIsRetriedWithABackOffThatWrapsAfterThirtyTwoSeconds) {
     device["ads"]["fill"] = false;
     settings["enableRewardedVideo"] = false;

@@ -65,7 +65,6 @@ void AppLovinManager::OnCreate() {
 
 void AppLovinManager::OnDestroy() {
     _sdkSubscription.Cancel();
-    _sdkNotice.Cancel();
     _bannerSubscription.Cancel();
     _interstitial.subscription.Cancel();
     _rewarded.subscription.Cancel();
@@ -91,12 +90,16 @@ Task<bool> AppLovinManager::Initialize(Ref<PelkoSettings> settings) {
     ConsentChanged();
 
     Log::Info("PELKO :: Startup AppLovinManager Init {}", Time::SinceStartup());
-    // The start ends where the service tells of it, which needs no main thread; the rest is handed over.
-    _sdkSubscription =
-        AdMediation::Get().Subscribe(Source::Sdk, [done = _initTask](const Notice&) { done.Complete(true); });
-    _sdkNotice = Listen(Source::Sdk, &AppLovinManager::OnSdkNotice);
+    // The service may tell of its start from a thread of its own. The start takes the answer back to the main thread
+    // at its next step, where the handler has ended the start and begun the staged start before the start answers.
+    CompletionSource<bool> reported;
+    _sdkSubscription = AdMediation::Get().Subscribe(
+        Source::Sdk, [reported](const Notice& notice) { reported.Complete(notice.succeeded); });
     AdMediation::Get().SetUserId(Application::Device().id);
     AdMediation::Get().InitializeSdk();
+    const Task<bool> report = reported.GetTask();
+    const bool succeeded = co_await report;
+    OnSdkInitialized(succeeded);
     const Task<bool> started = _initTask.GetTask();
     co_await started;
     _sdkSubscription.Cancel();
@@ -125,7 +128,6 @@ void AppLovinManager::OnSdkInitialized(bool isSuccessfullyInitialized) {
     Log::Info("PELKO :: AppLovinManager OnSdkInitializedEvent {}", Time::SinceStartup());
     _isInitiated = isSuccessfullyInitialized;
     _initTask.Complete(true);
-    _sdkNotice.Cancel();
     DelayLoadAds();
 }
 

@@ -102,7 +102,6 @@ private:
     void Report(FullScreen kind, AdResult result, std::string_view errorLine);
     static void RecordLastShownAd(AdType type);
 
-    void OnSdkNotice(const Notice& notice) { OnSdkInitialized(notice.succeeded); }
     void OnBannerNotice(const Notice& notice);
     void OnBannerLoaded(const Notice& notice);
     void CreateSpecialBanner(std::string_view identifier);
@@ -121,7 +120,6 @@ private:
     Format _interstitial;
     Format _rewarded;
     services::AdMediation::Subscription _sdkSubscription;
-    services::AdMediation::Subscription _sdkNotice;
     services::AdMediation::Subscription _bannerSubscription;
 
     // The staged start.
