@@ -1,4 +1,7 @@
 #include "ads/ad_test.h"
+#include "ads/adapters/applovin_manager.h"
+
+#include <atomic>
 
 // Each showing of the test banner is a paid impression, and the analytics modules are not running.
 class AdRevenue : public AdTest {
@@ -40,4 +43,23 @@ TEST_F(AdRevenue, EachImpressionGoesToTheAttributionAndAnalyticsServicesAndOnlyW
         EXPECT_THAT(Logged("PELKO :: AdvertisementManager Inicio Facebook"), SizeIs(1));
         EXPECT_THAT(Logged("Envio ad_impresion a Facebook entro en if de Android"), SizeIs(2));
     }
+}
+
+TEST_F(AdRevenue, AnImpressionPaidForIsReportedEvenWhenTheAdapterGoesBeforeTheNextFrame) {
+    LaunchWithAds();
+    auto paid = std::make_shared<std::atomic<bool>>(false);
+    // Told on the service's thread, as the adapter is.
+    const services::AdMediation::Subscription watch =
+        Spy().Subscribe(services::AdMediation::Source::Banner, [paid](const services::AdMediation::Notice& notice) {
+            if (notice.event == services::AdMediation::Event::RevenuePaid)
+                *paid = true;
+        });
+    AdvertisementManager::ShowBanner();
+    Drive().Until([&] { return paid->load(); }, "a paid impression");
+    ASSERT_THAT(Calls("singular", "ReportAdRevenue"), IsEmpty()) << "Not yet reported on the main thread.";
+    Ads().Provider().As<AppLovinManager>()->DestroyNow();
+    Frames(2);
+    EXPECT_THAT(Calls("singular", "ReportAdRevenue"), SizeIs(1));
+    EXPECT_THAT(Calls("firebase", "LogEvent"), SizeIs(1));
+    EXPECT_THAT(Logged("PELKO ApplovinManager OnBannerAdRevenuePaidEvent : dd-banner-android :: "), SizeIs(1));
 }

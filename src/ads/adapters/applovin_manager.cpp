@@ -22,7 +22,6 @@ constexpr AppLovinManager::FormatTexts interstitialTexts{
     .clicked = "",
     .hidden = "PELKO ApplovinManager OnInterstitialHiddenEvent : ",
     .reward = "",
-    .revenuePaid = "PELKO ApplovinManager OnInterstitialRevenuePaidEvent : ",
     .displayedError = "Error al ejecutar callback en OnInterstitialDisplayedEvent: ",
     .displayFailedError = "Error al ejecutar callback en OnInterstitialAdFailedToDisplayEvent: ",
     .hiddenError = "Error al ejecutar callback en OnInterstitialHiddenEvent: ",
@@ -38,7 +37,6 @@ constexpr AppLovinManager::FormatTexts rewardedTexts{
     .clicked = "PELKO ApplovinManager OnRewardedAdClickedEvent : ",
     .hidden = "PELKO ApplovinManager OnRewardedAdHiddenEvent : ",
     .reward = "PELKO ApplovinManager OnRewardedAdReceivedRewardEvent : ",
-    .revenuePaid = "PELKO ApplovinManager OnRewardedAdRevenuePaidEvent : ",
     .displayedError = "",
     .displayFailedError = "Error al ejecutar callback en OnRewardedAdFailedToDisplayEvent: ",
     .hiddenError = "Error al ejecutar callback en OnRewardedAdHiddenEvent: ",
@@ -120,6 +118,9 @@ AdMediation::Subscription AppLovinManager::Listen(Source source, void (AppLovinM
         Dispatcher::InvokeAsync([self, handle, notice] {
             if (self)
                 (self.Get()->*handle)(notice);
+            else if (notice.event == AdMediation::Event::RevenuePaid)
+                // The impression has been paid for all the same.
+                OnRevenuePaid(notice);
         });
     });
 }
@@ -253,10 +254,7 @@ void AppLovinManager::OnFullScreenNotice(FullScreen kind, const Notice& notice) 
             RecordLastShownAd(AdType::Rewarded);
         }
         break;
-    case Event::RevenuePaid:
-        LogNotice(texts.revenuePaid, notice, info);
-        TrackAdRevenue(notice.adInfo);
-        break;
+    case Event::RevenuePaid: OnRevenuePaid(notice); break;
     default: break;
     }
 }

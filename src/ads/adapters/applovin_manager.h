@@ -15,7 +15,8 @@ namespace Pelko {
 /// turns the service's notices into results for the core.
 ///
 /// The service may tell from a thread of its own. Every notice is handed to the main thread in the order of its
-/// arrival, and what is pending there, like the loads and stages still to come, ends with the adapter.
+/// arrival, and what is pending there, like the loads and stages still to come, ends with the adapter; only a paid
+/// impression is reported all the same.
 class AppLovinManager final : public IAdManager {
 public:
     using AdInfo = services::AdMediation::AdInfo;
@@ -65,7 +66,7 @@ public:
     /// The lines that a full-screen format's notices write, and the service's name for the format.
     struct FormatTexts {
         services::AdMediation::Source source;
-        std::string_view load, loaded, loadFailed, displayed, displayFailed, clicked, hidden, reward, revenuePaid;
+        std::string_view load, loaded, loadFailed, displayed, displayFailed, clicked, hidden, reward;
         std::string_view displayedError, displayFailedError, hiddenError, rewardError;
     };
 
@@ -103,6 +104,8 @@ private:
     static void RecordLastShownAd(AdType type);
 
     void OnBannerNotice(const Notice& notice);
+    /// Any format's paid impression, which needs nothing of the adapter.
+    static void OnRevenuePaid(const Notice& notice);
     void OnBannerLoaded(const Notice& notice);
     void CreateSpecialBanner(std::string_view identifier);
     int BannerOffsetX() const;
