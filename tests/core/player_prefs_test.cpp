@@ -283,7 +283,8 @@ TEST_F(Store, KeepsItsSecureFileInPlainDesCbcThatTheCipherToolReadsAndWrites) {
         std::string deviceId;
         std::string key;
     };
-    for (const Case& test : {Case{"test-device", "Pk7qtest"}, Case{"ab", "Pk7qab00"}}) {
+    for (const Case& test : {Case{"test-device", "Pk7qtest"}, Case{"ab", "Pk7qab00"}, Case{"äb12c", "Pk7q?b12"},
+                             Case{"日本x-1", "Pk7q??x-"}, Case{"a\xF0\x9F\x8E\xB2", "Pk7qa?00"}}) {
         SCOPED_TRACE(test.deviceId);
         Uninstall();
         device["deviceId"] = test.deviceId;

@@ -1,5 +1,7 @@
 #include "core/prefs/store_cipher.h"
 
+#include "engine/base/text.h"
+
 #include <algorithm>
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
@@ -36,10 +38,17 @@ Bytes FromBase64(std::string_view text) {
 
 StoreCipher::StoreCipher(std::string_view keyText, std::string_view stamp) {
     constexpr std::size_t half = 4;
-    const auto ascii = [](char c) { return static_cast<std::uint8_t>(c & 0x80 ? '?' : c); };
+    // Four characters as ASCII: one that is not ASCII, however many bytes it takes, is one "?".
+    const auto fill = [](std::string_view text, auto out) {
+        for (std::size_t count = 0; count < half && !text.empty(); ++count, ++out) {
+            const std::string_view character = engine::FirstCharacter(text);
+            *out = character.size() == 1 && !(character[0] & 0x80) ? static_cast<std::uint8_t>(character[0]) : '?';
+            text.remove_prefix(character.size());
+        }
+    };
     _key.fill('0');
-    std::ranges::transform(keyText.substr(0, half), _key.begin(), ascii);
-    std::ranges::transform(stamp.substr(0, half), _key.begin() + half, ascii);
+    fill(keyText, _key.begin());
+    fill(stamp, _key.begin() + half);
 }
 
 std::string StoreCipher::Encipher(std::string_view text) const {

@@ -11,7 +11,8 @@ namespace Ostrel {
 /// It keeps casual eyes out, no more; installed files depend on it.
 class StoreCipher {
 public:
-    /// The key is four characters of each text; a shorter one is padded with "0".
+    /// The key is the first four characters of each text as ASCII, "?" for any other; a shorter text is padded
+    /// with "0".
     StoreCipher(std::string_view keyText, std::string_view stamp);
 
     /// Empty text stays empty both ways.
