@@ -30,7 +30,7 @@ private:
     void Step(int levels);
     void FixMostUsedLevel();
 
-    template <class... Args> void Report(fmt::format_string<Args...> format, Args&&... args) const {
+    template <class... Args> void Report(LogFormatString<Args...> format, Args&&... args) const {
         if (ShowDebugLog)
             Log::Info(format, std::forward<Args>(args)...);
     }

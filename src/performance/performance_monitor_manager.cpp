@@ -63,7 +63,7 @@ PerformanceMonitorManager::LoadState PerformanceMonitorManager::StateAfter(float
 void PerformanceMonitorManager::OnLowMemory() {
     Resources::UnloadUnused();
     Quality::SetLevel(Quality::Level() - 1);
-    const std::string message = fmt::format("PELKO :: LOW MEMORY WARNING! {}", Time::SinceStartup());
+    const std::string message = Log::Format("PELKO :: LOW MEMORY WARNING! {}", Time::SinceStartup());
     CrashReporter::Get().Log(message);
     CrashReporter::Get().SetCustomKey("LowMemoryWarning", "true");
     Log::Info("{}", message);

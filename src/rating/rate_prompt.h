@@ -98,9 +98,9 @@ protected:
     void PostEvent(std::string eventName);
 
     /// The module's own lines, only with `showRateLogs`.
-    template <class... Args> void ShowLog(fmt::format_string<Args...> format, Args&&... args) const {
+    template <class... Args> void ShowLog(LogFormatString<Args...> format, Args&&... args) const {
         if (showRateLogs())
-            Log::Info("{}{}", _logPrefix, fmt::format(format, std::forward<Args>(args)...));
+            Log::Info("{}{}", _logPrefix, Log::Format(format, std::forward<Args>(args)...));
     }
 
     Ref<PelkoSettings> _settings;

@@ -1,5 +1,7 @@
 #include "services/ad_mediation.h"
 
+#include "engine/base/text.h"
+
 #include <fmt/format.h>
 
 namespace services {
@@ -8,7 +10,8 @@ std::string AdMediation::AdInfo::ToString() const {
     return fmt::format(
         "[AdInfo adUnitIdentifier: {}, format: {}, networkName: {}, networkPlacement: {}, placement: {}, "
         "revenue: {}, revenuePrecision: {}]",
-        adUnitIdentifier, format, networkName, networkPlacement, placement, revenue, revenuePrecision);
+        adUnitIdentifier, format, networkName, networkPlacement, placement, engine::NumberText(revenue),
+        revenuePrecision);
 }
 
 std::string AdMediation::ErrorInfo::ToString() const {

@@ -21,7 +21,7 @@ Task<> BootLoader::Boot() {
     const Ref<PelkoSettings> settings = PelkoSettings::Load();
     co_await CheckForUpdate(settings);
     co_await RealSeconds(0.1);
-    Crashlytics::Debug::Log(fmt::format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));
+    Crashlytics::Debug::Log(Log::Format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));
     co_await RealSeconds(0.1);
 
     // Only to make the store read its file now, before any module needs it.

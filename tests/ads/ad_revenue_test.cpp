@@ -63,3 +63,15 @@ TEST_F(AdRevenue, AnImpressionPaidForIsReportedEvenWhenTheAdapterGoesBeforeTheNe
     EXPECT_THAT(Calls("firebase", "LogEvent"), SizeIs(1));
     EXPECT_THAT(Logged("PELKO ApplovinManager OnBannerAdRevenuePaidEvent : dd-banner-android :: "), SizeIs(1));
 }
+
+TEST_F(AdRevenue, ItsLogLinesWriteTheRevenueInThePlainNumberForm) {
+    device["ads"]["revenue"] = 6.0570987268518515e-05;
+    settings["SendAd_impressionToFacebookAndroid"] = true;
+    LaunchWithAds();
+    AdvertisementManager::ShowBanner();
+    Drive().UntilObject("TestBanner");
+    Wait(1);
+    EXPECT_THAT(Logged("TrackAdRevenue >> "), ElementsAre(HasSubstr(", revenue: 6.05709872685185E-05, ")));
+    EXPECT_THAT(Logged("PELKO :: Envio ad_impresion a Facebook :: "),
+                ElementsAre("PELKO :: Envio ad_impresion a Facebook :: 6.0570987E-05"));
+}

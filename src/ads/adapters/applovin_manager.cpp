@@ -143,7 +143,7 @@ Task<> AppLovinManager::DelayLoadAds() {
     const Until calm(IsCalm);
     for (;;) {
         if (bannerInit && interstitialInit && rewardedInit) {
-            Crashlytics::Debug::Log(fmt::format("PELKO :: AppLovinManager DelayLoadAds Fin {}", Time::SinceStartup()));
+            Crashlytics::Debug::Log(Log::Format("PELKO :: AppLovinManager DelayLoadAds Fin {}", Time::SinceStartup()));
             co_return;
         }
         passedSeconds = Time::SinceStartup() - startDelay;

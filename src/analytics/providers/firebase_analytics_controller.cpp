@@ -12,13 +12,13 @@ using services::FirebaseAnalytics;
 Task<bool> FirebaseAnalyticsController::Initialize(Ref<PelkoSettings> settings) {
     if (!TakeSettings(settings))
         co_return true;
-    Crashlytics::Debug::Log(fmt::format("PELKO :: Startup FirebaseAnalyticsController Start {}", Time::SinceStartup()));
+    Crashlytics::Debug::Log(Log::Format("PELKO :: Startup FirebaseAnalyticsController Start {}", Time::SinceStartup()));
 
     FirebaseAnalytics::Get().SetAnalyticsCollectionEnabled(true);
     const FirebaseAnalytics::DependencyStatus status = co_await FirebaseAnalytics::Get().CheckAndFixDependencies();
     if (status != FirebaseAnalytics::DependencyStatus::Available) {
         Crashlytics::Debug::Log(
-            fmt::format("Could not resolve all Firebase dependencies: {}{}", ToString(status), Time::SinceStartup()));
+            Log::Format("Could not resolve all Firebase dependencies: {}{}", ToString(status), Time::SinceStartup()));
         _initialized = false;
         co_return false;
     }
@@ -27,7 +27,7 @@ Task<bool> FirebaseAnalyticsController::Initialize(Ref<PelkoSettings> settings) 
     if (AnalyticsManager::Instance())
         AnalyticsManager::Instance()->isFirebaseReady = true;
     Crashlytics::Debug::Log(
-        fmt::format("PELKO :: Startup FirebaseAnalyticsController isFirebaseReady {}", Time::SinceStartup()));
+        Log::Format("PELKO :: Startup FirebaseAnalyticsController isFirebaseReady {}", Time::SinceStartup()));
     SetConsent();
     _initialized = true;
     co_return true;

@@ -16,7 +16,7 @@ void SingularSDKObject::OnCreate() {
 
 Task<bool> SingularAnalyticsController::Initialize(Ref<PelkoSettings> settings) {
     _settings = settings;
-    Crashlytics::Debug::Log(fmt::format("Startup SingularAnalyticsController Init {}", Time::SinceStartup()));
+    Crashlytics::Debug::Log(Log::Format("Startup SingularAnalyticsController Init {}", Time::SinceStartup()));
     if (!TakeSettings(settings))
         co_return true;
     if (Application::Device().platform == Platform::Editor)

@@ -14,20 +14,20 @@ void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 void LogException(const std::exception_ptr& exception);
 
-template <class... Args> void LogFormat(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args> void LogFormat(engine::LogFormatString<Args...> format, Args&&... args) {
     engine::Log::Info(format, std::forward<Args>(args)...);
 }
 
-template <class... Args> void LogWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args> void LogWarningFormat(engine::LogFormatString<Args...> format, Args&&... args) {
     engine::Log::Warning(format, std::forward<Args>(args)...);
 }
 
-template <class... Args> void LogErrorFormat(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args> void LogErrorFormat(engine::LogFormatString<Args...> format, Args&&... args) {
     engine::Log::Error(format, std::forward<Args>(args)...);
 }
 
-template <class... Args> void LogExceptionFormat(fmt::format_string<Args...> format, Args&&... args) {
-    engine::Log::Write(LogLevel::Exception, fmt::format(format, std::forward<Args>(args)...));
+template <class... Args> void LogExceptionFormat(engine::LogFormatString<Args...> format, Args&&... args) {
+    engine::Log::Write(LogLevel::Exception, engine::Log::Format(format, std::forward<Args>(args)...));
 }
 
 /// Assertions are written nowhere.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace engine {
 
@@ -28,6 +30,60 @@ std::string_view FirstCharacter(std::string_view text) {
     while (length < std::min<std::size_t>(text.size(), 4) && (text[length] & 0xC0) == 0x80)
         ++length;
     return text.substr(0, length);
+}
+
+namespace {
+
+std::string FormatNumber(auto number) {
+    constexpr int mostDigits = 15;
+    if (std::isnan(number))
+        return "NaN";
+    if (std::isinf(number))
+        return number < 0 ? "-Infinity" : "Infinity";
+
+    // Scientific form gives the digits and the power of ten apart: "-6.0570987268518515e-05".
+    char buffer[64];
+    auto written = std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific);
+    std::string_view form(buffer, written.ptr);
+    const auto digitCount = [&form] { return form.find('e') - (form.find('.') != form.npos) - (form[0] == '-'); };
+    if (digitCount() > mostDigits) {
+        written = std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific, mostDigits - 1);
+        form = {buffer, written.ptr};
+    }
+    const std::size_t mark = form.find('e');
+    const int exponent = *ParseNumber<int>(Trim(form.substr(mark + 1), "+"));
+    const bool negative = form[0] == '-';
+    std::string digits;
+    for (const char c : form.substr(negative, mark - negative))
+        if (c != '.')
+            digits += c;
+    digits = std::string(Trim(digits, "0"));
+    if (digits.empty())
+        return negative ? "-0" : "0";
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= mostDigits || exponent < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += '.' + digits.substr(1);
+        return text + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    }
+    if (exponent < 0)
+        return text + "0." + std::string(-exponent - 1, '0') + digits;
+    const std::size_t whole = exponent + 1;
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + '.' + digits.substr(whole);
+}
+
+} // namespace
+
+std::string NumberText(double number) {
+    return FormatNumber(number);
+}
+
+std::string NumberText(float number) {
+    return FormatNumber(number);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -23,6 +23,12 @@ std::string_view FirstCharacter(std::string_view text);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+/// A number as the logs and the text forms of records write it: the shortest digits that read back as the same
+/// number, at most 15 of them, with a point; from 1E+15 up and below 0.0001 with a mark such as "E-05", as in
+/// "6.05709872685185E-05". Not for the stored files, which keep their own forms.
+std::string NumberText(double number);
+std::string NumberText(float number);
+
 /// The whole text as a number, whatever the locale; none when it is not one or does not fit.
 template <class Number> std::optional<Number> ParseNumber(std::string_view text, auto... base) {
     Number number{};

@@ -1,16 +1,41 @@
 #pragma once
 
 #include "engine/base/subsystem.h"
+#include "engine/base/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
+
+/// A float or double argument of a log line, which the line writes as `NumberText` does unless its field gives a
+/// format of its own.
+template <class T> struct LogNumber { T value; };
+
+template <class T>
+constexpr bool loggedAsNumber =
+    std::is_same_v<std::remove_cvref_t<T>, float> || std::is_same_v<std::remove_cvref_t<T>, double>;
+
+template <class T> decltype(auto) LogArgument(T&& argument) {
+    if constexpr (loggedAsNumber<T>)
+        return LogNumber<std::remove_cvref_t<T>>{argument};
+    else
+        return std::forward<T>(argument);
+}
+
+/// The format of a log line that takes `Args`, checked as each argument is written.
+template <class... Args>
+using LogFormatString =
+    fmt::format_string<std::conditional_t<loggedAsNumber<Args>, LogNumber<std::remove_cvref_t<Args>>, Args>...>;
 
 /// `Console` lines are the platform console's: no part of the log proper, they are written even while the log is
 /// off, and go to the standard output.
@@ -27,21 +52,26 @@ public:
     /// Writes the line with the mark of its level, as the log does without a sink.
     static void Print(LogLevel level, std::string_view line, std::FILE* stream);
 
-    template <class... Args> static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    /// A line as the log writes it, for one that goes elsewhere too.
+    template <class... Args> static std::string Format(LogFormatString<Args...> format, Args&&... args) {
+        return fmt::format(format, LogArgument(std::forward<Args>(args))...);
+    }
+
+    template <class... Args> static void Info(LogFormatString<Args...> format, Args&&... args) {
         if (IsEnabled())
-            Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+            Write(LogLevel::Info, Format(format, std::forward<Args>(args)...));
     }
 
-    template <class... Args> static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    template <class... Args> static void Warning(LogFormatString<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, Format(format, std::forward<Args>(args)...));
     }
 
-    template <class... Args> static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    template <class... Args> static void Error(LogFormatString<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, Format(format, std::forward<Args>(args)...));
     }
 
-    template <class... Args> static void Console(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Console, fmt::format(format, std::forward<Args>(args)...));
+    template <class... Args> static void Console(LogFormatString<Args...> format, Args&&... args) {
+        Write(LogLevel::Console, Format(format, std::forward<Args>(args)...));
     }
 
     static void Exception(const std::exception_ptr& error = std::current_exception());
@@ -70,3 +100,20 @@ void Guarded(auto&& call) {
 }
 
 } // namespace engine
+
+template <class T> struct fmt::formatter<engine::LogNumber<T>> : fmt::formatter<T> {
+    constexpr auto parse(fmt::format_parse_context& context) {
+        _plain = context.begin() == context.end() || *context.begin() == '}';
+        return fmt::formatter<T>::parse(context);
+    }
+
+    auto format(engine::LogNumber<T> number, fmt::format_context& context) const {
+        if (!_plain)
+            return fmt::formatter<T>::format(number.value, context);
+        const std::string text = engine::NumberText(number.value);
+        return std::copy(text.begin(), text.end(), context.out());
+    }
+
+private:
+    bool _plain = true;
+};
