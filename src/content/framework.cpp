@@ -8,7 +8,6 @@
 #include "performance/performance_monitor_manager.h"
 #include "startup/pelko_manager.h"
 #include "startup/update_manager.h"
-#include "ui/dialog_slot.h"
 #include "ui/localization.h"
 #include "ui/pelko_toast.h"
 #include "ui/ui_block.h"
@@ -24,7 +23,6 @@ void BuildManagers(Object& root) {
     root.Add<AutoQualityFPS>();
     root.Add<FPSLogger>();
     root.Add<PreventDeviceFromSleep>();
-    root.AddChild(std::string(DialogSlot::hostName));
 }
 
 void BuildToast(Object& root) {

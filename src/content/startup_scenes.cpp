@@ -4,6 +4,7 @@
 #include "startup/boot_loader.h"
 #include "startup/logo_manager.h"
 #include "startup/pelko_manager.h"
+#include "ui/dialog_slot.h"
 
 namespace content {
 namespace {
@@ -33,6 +34,22 @@ void AnimateLogo(LogoManager& manager, Object& logo) {
                                      .onEnter = Bind(event, &AnimationEvent::PlayLogoSound)}};
 }
 
+/// The older driver of the logo scene serves the version label with its settings, and its object is the one under
+/// which dialogs open, so it outlives the scene as they do. It stays switched off: none of its own steps runs, and it
+/// makes no overlays of its own beside the framework's.
+Ref<LogoSceneManager> PlaceOlderDriver(Object& scene, const Splash& splash) {
+    if (const Ref<Object> placed = Scenes::Find(DialogSlot::hostName))
+        return placed->Get<LogoSceneManager>();
+    Object& host = scene.AddChild(std::string(DialogSlot::hostName));
+    auto& driver = host.Add<LogoSceneManager>();
+    driver.SetEnabled(false);
+    driver.backgroundImage = splash.background;
+    driver.logoImage = splash.logo;
+    driver.audioSource = host.Add<AudioSource>();
+    host.Add<KeepAcrossScenes>();
+    return driver;
+}
+
 } // namespace
 
 void BuildBootScene(Object& scene) {
@@ -45,7 +62,7 @@ void BuildBootScene(Object& scene) {
 
 void BuildLogoScene(Object& scene) {
     const Splash splash(scene);
-    splash.footer.Owner().Add<Version>();
+    splash.footer.Owner().Add<Version>().manager = PlaceOlderDriver(scene, splash);
 
     Object& driver = scene.AddChild("LogoManager");
     auto& manager = driver.Add<LogoManager>();

@@ -5,6 +5,9 @@
 #include "startup/logo_manager.h"
 #include "startup/pelko_manager.h"
 #include "support/app_test.h"
+#include "ui/dialog_slot.h"
+#include "ui/pelko_toast.h"
+#include "ui/ui_block.h"
 
 namespace {
 
@@ -88,27 +91,35 @@ TEST_F(Logo, SetsTheStoresSecureModeBeforeAnyModuleWrites) {
     }
 }
 
-TEST_F(Logo, LabelsTheVersionAndWithADriverTheNotice) {
+TEST_F(Logo, LabelsTheVersionWithTheNoticeThroughTheOlderDriverWhichTakesNoStepOfItsOwn) {
+    settings["copyrightNotice"] = "© Test maker";
+    device["consent"]["required"] = true;
+    Launch();
+    // The consent form holds the logo on screen for longer than the older driver's animation time.
+    Drive().UntilObject("ConsentAccept");
+    Wait(LogoManager::animationTime() + 1);
+    ASSERT_EQ(Scenes::ActiveName(), "Logo");
+    const engine::Ref<Text> label = Driver::Find("Footer")->Get<Text>();
+    EXPECT_EQ(label->text, fmt::format("Double Drop v{} \n© Test maker", Application::Facts().version));
+    EXPECT_EQ(label->fontSize, 18);
+    EXPECT_THAT(Logged("LoadGDPR"), IsEmpty());
+    EXPECT_THAT(Scenes::FindAll<PelkoToast>(), SizeIs(1));
+    EXPECT_THAT(Scenes::FindAll<UIBlock>(), SizeIs(1));
+
+    // Its object is where dialogs open, in every scene after the logo.
+    Run("tap ConsentAccept\n until scene Game");
+    const engine::Ref<Object> host = Scenes::Find(DialogSlot::hostName);
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->Get<LogoSceneManager>());
+    EXPECT_THAT(Scenes::FindAll<LogoSceneManager>(), SizeIs(1));
+    EXPECT_THAT(Logged("LoadGDPR"), IsEmpty());
+}
+
+TEST_F(Logo, LabelsTheVersionAloneWithoutADriver) {
     LaunchToGame();
-    const auto label = [](bool withDriver) -> Text& {
-        auto& version = Spawn<Version>([withDriver](Version& component) {
-            component.Owner().Add<Text>();
-            if (withDriver)
-                component.manager = Spawn<LogoSceneManager>([](LogoSceneManager& driver) {
-                    driver.backgroundImage = driver.Owner().AddChild("Background").Add<Image>();
-                    driver.logoImage = driver.Owner().Add<Image>();
-                    driver.audioSource = driver.Owner().Add<AudioSource>();
-                });
-        });
-        return *version.Owner().Get<Text>();
-    };
-    Text& plain = label(false);
-    Text& noticed = label(true);
+    auto& version = Spawn<Version>([](Version& component) { component.Owner().Add<Text>(); });
     Frames();
-    EXPECT_EQ(plain.text, fmt::format("Double Drop v{} ", Application::Facts().version));
-    EXPECT_EQ(noticed.text, fmt::format("Double Drop v{} \n{}", Application::Facts().version,
-                                        PelkoManager::Settings()->copyrightNotice));
-    EXPECT_EQ(plain.fontSize, 18);
+    EXPECT_EQ(version.Owner().Get<Text>()->text, fmt::format("Double Drop v{} ", Application::Facts().version));
 }
 
 } // namespace
@@ -122,6 +133,7 @@ TEST_F(Logo, ReachedFromTheMenuGoesStraightOnOnTheRunningFramework) {
     EXPECT_EQ(PelkoManager::GetNumAppLaunch(), 1);
     EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("PELKO_numAppLaunch"), 1);
     EXPECT_THAT(Scenes::FindAll<PelkoManager>(), SizeIs(1));
+    EXPECT_THAT(Scenes::FindAll<LogoSceneManager>(), SizeIs(1));
     EXPECT_THAT(Logged("Starting to load"), SizeIs(1));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }

@@ -142,7 +142,6 @@ TEST_F(FrameworkManager, StaysTheOnlyOneAndCreatesTheExtraTemplatesUnderItself) 
     Object& manager = PelkoManager::Instance()->Owner();
     EXPECT_EQ(manager.name, "Managers(Clone)");
     EXPECT_TRUE(manager.FindChild("TouchLayer(Clone)"));
-    EXPECT_TRUE(manager.FindChild("LogoSceneManager"));
 
     const engine::Ref<Object> second = Template::Load("Managers")->Instantiate();
     Frames();
