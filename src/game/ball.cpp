@@ -36,13 +36,8 @@ void Ball::DestroyBall() {
 
 void Ball::ToggleRed(bool isInside) {
     const float v = isInside ? 1.0f : 0.0f;
-    // The number is tinted with the face, so that the warning shows on a ball of any colour.
-    // Found once: a ball in a restless pile hears a contact begin many times a second.
-    if (_tinted.empty())
-        _tinted = Owner().GetAllInChildren<SpriteRenderer>();
-    for (const Ref<SpriteRenderer>& renderer : _tinted)
-        if (renderer)
-            renderer->color = Color{1, v, v, 1};
+    // The face alone: the number, a picture of its own in white with a dark rim, stays legible on the red.
+    ballImage->color = Color{1, v, v, 1};
 }
 
 void Ball::OnContact(const Contact& contact) {

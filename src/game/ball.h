@@ -5,7 +5,6 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <string>
-#include <vector>
 
 namespace Pelko {
 
@@ -39,7 +38,7 @@ public:
     /// Lets the held ball fall, with a little spin.
     void StartFall();
     void DestroyBall();
-    /// White inside the safe zone, red outside.
+    /// The face white inside the safe zone, red outside.
     void ToggleRed(bool inbox);
     Task<> BlinkRoutine();
 
@@ -64,8 +63,6 @@ private:
     void CountAsOutside(bool outside);
 
     Ref<Body> _body;
-    /// The face and the number, which `ToggleRed` tints together.
-    std::vector<Ref<SpriteRenderer>> _tinted;
     bool _isCountedOutside = false;
 };
 

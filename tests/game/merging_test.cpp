@@ -125,4 +125,48 @@ TEST_F(Merging, AboveTheZoneAKnockFromABallTurnsBothRedButTheFrameDoesNot) {
     EXPECT_EQ(byWall.ballImage->color, Color::White());
 }
 
+/// The relative luminance of a colour on the screen, from 0 for black to 1 for white.
+double Luminance(Color colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+TEST_F(Merging, AnOutsideBallOfEveryNumberKeepsItsNumberLegibleOnTheRed) {
+    struct Placed {
+        int number;
+        Vec2 at;
+    };
+    const std::vector<Placed> balls{{2048, {-2.0f, -3.8f}}, {1024, {0.4f, -3.8f}}, {512, {2.3f, -3.8f}},
+                                    {256, {-2.2f, -1.6f}},  {128, {-0.3f, -1.6f}}, {64, {1.5f, -1.6f}},
+                                    {32, {-2.4f, 0.5f}},    {16, {-1.0f, 0.5f}},   {8, {0.3f, 0.5f}},
+                                    {4, {1.4f, 0.5f}},      {2, {2.4f, 0.5f}}};
+    std::vector<Ref<Ball>> made;
+    for (const auto& [number, at] : balls) {
+        Ball& ball = Put(number, at);
+        ball.Owner().Get<Body>()->SetSimulated(false);
+        ball.ToggleRed(false);
+        made.push_back(ball);
+    }
+    Frames(2);
+    const Bitmap screen = Drive().Screenshot();
+    const float pixelsPerUnit = static_cast<float>(screen.Pixels().y) / (2 * Camera::Main()->orthographicSize);
+
+    for (const Ref<Ball>& ball : made) {
+        ASSERT_EQ(ball->ballImage->color, Color(1, 0, 0, 1)) << "The face shows the warning.";
+        // Most of a ball is its face; the brightest few pixels are the number's fill.
+        const Vec2 centre = Camera::Main()->WorldToScreen(ball->Owner().WorldPosition());
+        const float radius = RadiusOf(*ball) * 0.8f * pixelsPerUnit;
+        std::vector<double> disc;
+        for (int y = static_cast<int>(centre.y - radius); y <= static_cast<int>(centre.y + radius); ++y)
+            for (int x = static_cast<int>(centre.x - radius); x <= static_cast<int>(centre.x + radius); ++x)
+                if (glm::distance(Vec2(x, y), centre) <= radius)
+                    disc.push_back(Luminance(screen.At(x, screen.Pixels().y - 1 - y)));
+        std::ranges::sort(disc);
+        const double face = disc[disc.size() / 2], fill = disc[disc.size() * 98 / 100];
+        EXPECT_GT(fill, 0.6) << "The number of the ball " << ball->thisBallNo << " stays white.";
+        // The contrast of the two as the web's accessibility guidelines measure it.
+        EXPECT_GE((fill + 0.05) / (face + 0.05), 3.5) << "The number of the ball " << ball->thisBallNo;
+    }
+}
+
 } // namespace
