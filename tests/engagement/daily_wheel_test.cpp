@@ -95,6 +95,32 @@ TEST_F(DailyWheelTest, TurnsTwoWholeTurnsAndThenToTheChosenSector) {
     EXPECT_FLOAT_EQ(Wheel().lerpedValue, -Wheel().targetAngleRotation);
 }
 
+TEST_F(DailyWheelTest, StopsWithTheAnnouncedPrizeUnderThePointerWhenItsLoopsHoldAFraction) {
+    for (const float loops : {2.5f, 0.25f, 1.75f}) {
+        Launch();
+        Shipped().numberOfLoops = loops;
+        ToMenu();
+        OpenWheel();
+        Tap("SpinButton");
+        Wait(3.5);
+        ASSERT_THAT(prizes, SizeIs(1)) << loops;
+
+        // The sector whose prize lies nearest the pointer, from where they are drawn.
+        const Vec2 hub = Driver::CentreOf(*Wheel().RewardsContainer);
+        // The pointer's pin, which its tilt leaves in place.
+        const Vec2 up = glm::normalize(Driver::Find("Pointer")->WorldPosition() - hub);
+        const auto sectors = Wheel().RewardsContainer->GetAllInChildren<DailyRewardItem>();
+        const auto alignment = [&](const engine::Ref<DailyRewardItem>& sector) {
+            return glm::dot(glm::normalize(Driver::CentreOf(sector->priceImage->Owner()) - hub), up);
+        };
+        const engine::Ref<DailyRewardItem> pointedAt = *std::ranges::max_element(sectors, {}, alignment);
+        EXPECT_NEAR(alignment(pointedAt), 1, 1e-4) << loops;
+        EXPECT_EQ(pointedAt->text->text, fmt::format("{}x", prizes[0])) << loops;
+        now += 25h;
+        ++seed;
+    }
+}
+
 struct Interruption {
     std::string name;
     std::function<void(AppTest&, Driver&)> interrupt;
