@@ -242,8 +242,7 @@ void BuildDailyDialog(Object& root) {
                                  Bind(wheel, &DailyWheel::Spin));
     wheel.spinButton = spin.Get<Button>();
     // The countdown is written afresh each frame.
-    wheel.disabledText = Label(Element(card, "NextSpin", {{0, 62}, {400, 48}, Anchor::bottom}), "", 26, Palette::ink);
-    wheel.disabledText->bold = true;
+    wheel.disabledText = Counter(Element(card, "NextSpin", {{0, 62}, {400, 48}, Anchor::bottom}), 26);
     CloseButton(card, "CloseButton", Bind(wheel, &DailyWheel::ClosePopup));
 
     BuildReveal(card, wheel);
@@ -259,9 +258,7 @@ Object& DailyTrayButton(Object& tray) {
     daily.spinBackground = Picture(Element(slot, "Glow", {{}, {132, 132}}), "ui/rays", Palette::gold).Owner();
     IconButton(slot, "Wheel", "wheel", {{}, {72, 72}}, Bind(daily, &DailyButton::LaunchDaily));
     Heading(Element(slot, "Caption", {{0, -16}, {98, 24}, Anchor::bottom}), "Daily spin", 17);
-    daily.remainingText =
-        Label(Element(slot, "Remaining", {{0, -38}, {98, 22}, Anchor::bottom}), "", 16, Palette::plum);
-    daily.remainingText->bold = true;
+    daily.remainingText = Counter(Element(slot, "Remaining", {{0, -38}, {98, 22}, Anchor::bottom}), 16, Palette::plum);
     return slot;
 }
 

@@ -96,6 +96,13 @@ Text& Heading(Object& element, std::string text, float fontSize, Color color) {
     return heading;
 }
 
+Text& Counter(Object& element, float fontSize, Color color) {
+    Text& counter = Label(element, "", fontSize, color);
+    counter.bold = true;
+    counter.tabularFigures = true;
+    return counter;
+}
+
 Button& TouchButton(Object& element, Action onClick) {
     Object& area = Element(element, "TouchArea", {});
     area.Add<TouchArea>();

@@ -34,6 +34,9 @@ Image& Backdrop(Object& canvas, std::string_view sprite, Vec2 kept = Anchor::cen
 /// Text for the player. The English text is also its key in the string table.
 Text& Caption(Object& element, std::string text, float fontSize, Color color = Palette::ink);
 Text& Heading(Object& element, std::string text, float fontSize, Color color = Palette::ink);
+/// Bold figures that change in place, as a countdown's: each digit keeps its cell from one value to the next. Its
+/// code writes it, so it is not looked up.
+Text& Counter(Object& element, float fontSize, Color color = Palette::ink);
 
 /// Makes the element a button that takes presses over at least a fingertip's square, 48 x 48 density-independent
 /// units, however small its picture. Every button of the game's screens is made so.

@@ -46,6 +46,31 @@ protected:
         return std::remainder(Wheel().RewardsContainer->WorldRotation() + share * Wheel().currIndex, 360.0);
     }
 
+    /// Which pixels of an element on the screen are the dark ink of its text, row by row from the bottom, and the
+    /// first and last columns of that ink.
+    struct Ink {
+        std::vector<std::vector<bool>> rows;
+        int left = 0, right = 0;
+    };
+
+    Ink InkOf(std::string_view element) {
+        const Bitmap screen = Drive().Screenshot();
+        const Object& text = *Driver::Find(element);
+        const engine::Rect bounds = text.GetRect()->Bounds();
+        const auto low = Size(text.WorldPose().Apply(bounds.Min())), high = Size(text.WorldPose().Apply(bounds.Max()));
+        Ink ink{{}, high.x, low.x};
+        for (int y = low.y; y < high.y; ++y) {
+            std::vector<bool>& row = ink.rows.emplace_back();
+            for (int x = 0; x < high.x; ++x) {
+                const Color colour = screen.At(x, screen.Pixels().y - 1 - y);
+                row.push_back(x >= low.x && colour.r + colour.g + colour.b < 1.4f);
+                if (row.back())
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            }
+        }
+        return ink;
+    }
+
     std::vector<int> prizes;
 
 private:
@@ -119,6 +144,34 @@ TEST_F(DailyWheelTest, StopsWithTheAnnouncedPrizeUnderThePointerWhenItsLoopsHold
         now += 25h;
         ++seed;
     }
+}
+
+TEST_F(DailyWheelTest, KeepsBothCountdownsStillFromSecondToSecond) {
+    LaunchToMenu();
+    OpenWheel();
+    Tap("SpinButton");
+    // The spin, and the reveal that hides the countdown for a while.
+    Wait(9.5);
+    // Over ten seconds only the seconds change, and the rest of the ink stays on the same pixels: here the first
+    // three fifths of it.
+    const auto holdsStill = [&](std::string_view countdown) {
+        const Ink first = InkOf(countdown);
+        ASSERT_LT(first.left, first.right) << countdown;
+        const int still = first.left + (first.right - first.left) * 3 / 5;
+        for (int second = 1; second <= 10; ++second) {
+            Wait(1);
+            const Ink later = InkOf(countdown);
+            EXPECT_EQ(later.left, first.left) << countdown << " after " << second << " s";
+            for (std::size_t y = 0; y < first.rows.size(); ++y)
+                EXPECT_TRUE(std::equal(first.rows[y].begin() + first.left, first.rows[y].begin() + still,
+                                       later.rows[y].begin() + first.left))
+                    << countdown << " after " << second << " s, in the row " << y;
+        }
+    };
+    holdsStill("NextSpin");
+    Tap("CloseButton");
+    Wait(0.5);
+    holdsStill("Remaining");
 }
 
 struct Interruption {

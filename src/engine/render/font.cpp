@@ -58,15 +58,19 @@ public:
     void Close() { _open.clear(); }
     TTF_Font* Main(Style style) { return Open(_family, style); }
 
+    /// The face that draws the character: the family's own, or the fallback's.
+    TTF_Font* FaceFor(char32_t code, Style style) {
+        TTF_Font* const main = Main(style);
+        return code < 0x80 || TTF_GlyphIsProvided32(main, code) ? main : Open(families.back(), style);
+    }
+
     /// Cuts the text where the face that has its glyphs changes.
     void ForEachRun(std::string_view text, Style style, auto&& visit) {
-        TTF_Font* const main = Main(style);
-        TTF_Font* face = main;
+        TTF_Font* face = Main(style);
         std::string run;
         while (!text.empty()) {
             const std::string_view character = FirstCharacter(text);
-            const char32_t code = CodePoint(character);
-            TTF_Font* needed = code < 0x80 || TTF_GlyphIsProvided32(main, code) ? main : Open(families.back(), style);
+            TTF_Font* const needed = FaceFor(CodePoint(character), style);
             if (needed != face && !run.empty())
                 visit(face, std::exchange(run, {}).c_str());
             face = needed;
@@ -116,6 +120,16 @@ int Font::Width(std::string_view text, Style style) {
         total += width;
     });
     return total;
+}
+
+Font::Glyph Font::Measure(std::string_view character, Style style) {
+    const char32_t code = CodePoint(character);
+    Glyph glyph;
+    int top = 0, bottom = 0;
+    if (TTF_GlyphMetrics32(_faces->FaceFor(code, style), code, &glyph.left, &glyph.right, &bottom, &top,
+                           &glyph.advance) != 0)
+        return {0, 0, Width(character, style)};
+    return glyph;
 }
 
 void Font::Paint(Bitmap& canvas, Size corner, std::string_view text, Style style, Color color) {

@@ -16,6 +16,13 @@ public:
         bool bold = false;
     };
 
+    /// Where a character's ink lies from the pen, and how far the pen then moves, in pixels.
+    struct Glyph {
+        int left = 0;
+        int right = 0;
+        int advance = 0;
+    };
+
     explicit Font(std::string_view family);
     ~Font() override;
 
@@ -23,6 +30,8 @@ public:
 
     int LineHeight(Style style);
     int Width(std::string_view text, Style style);
+    /// `character` is the bytes of one UTF-8 character.
+    Glyph Measure(std::string_view character, Style style);
 
     /// Paints one line with the top left corner of its box at `corner`.
     void Paint(Bitmap& canvas, Size corner, std::string_view text, Style style, Color color);

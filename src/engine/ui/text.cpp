@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/scene/object.h"
+#include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 
@@ -26,7 +27,14 @@ Text::Look Text::LookIn(Vec2 box, float pixelsPerUnit) {
         font = Font::Default();
     const Size pixels = glm::clamp(glm::round(box * pixelsPerUnit), 1.0f, static_cast<float>(Screen::longestSide));
     const int pixelSize = std::max(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1);
-    return {font.Get(), pixelSize, bold, pixels, color.WithAlpha(1), alignment.x};
+    return {font.Get(), pixelSize, bold, pixels, color.WithAlpha(1), alignment.x, tabularFigures};
+}
+
+TextRules Text::RulesFor(const Look& look) const {
+    // A log that keeps its last lines is read line by line, as it was written.
+    return {.unbroken = {Application::Facts().productName},
+            .tabularFigures = look.tabularFigures,
+            .noLoneWords = overflow == Overflow::Shrink};
 }
 
 Vec2 Text::PreferredSize(std::optional<float> width) {
@@ -35,21 +43,22 @@ Vec2 Text::PreferredSize(std::optional<float> width) {
     const Look look = LookIn({width.value_or(Screen::longestSide / pixelsPerUnit), 0}, pixelsPerUnit);
     Cached<Size>& size = width ? _wrappedSize : _unwrappedSize;
     if (!size.IsFor(text, look))
-        size = {text, look, TextLayout(text, *look.font, {look.pixelSize, look.bold}, look.box.x).Pixels()};
+        size = {text, look,
+                TextLayout(text, *look.font, {look.pixelSize, look.bold}, look.box.x, RulesFor(look)).Pixels()};
     return Vec2(size.value) / pixelsPerUnit;
 }
 
 TextLayout Text::Fit(const Look& look) const {
     Font::Style style{look.pixelSize, look.bold};
     while (overflow == Overflow::Shrink && style.pixelSize > smallestPixelSize) {
-        TextLayout layout(text, *look.font, style, look.box.x);
+        TextLayout layout(text, *look.font, style, look.box.x, RulesFor(look));
         if (layout.Pixels().y <= look.box.y && !layout.HasBrokenWord())
             return layout;
         style.pixelSize = style.pixelSize * 93 / 100;
     }
     const auto lineCount =
         static_cast<std::size_t>(std::max(look.box.y / std::max(look.font->LineHeight(style), 1), 1));
-    TextLayout layout(LastParagraphs(text, lineCount), *look.font, style, look.box.x);
+    TextLayout layout(LastParagraphs(text, lineCount), *look.font, style, look.box.x, RulesFor(look));
     layout.KeepLastLines(lineCount);
     return layout;
 }

@@ -10,6 +10,8 @@
 namespace engine {
 
 /// Wrapped text that never leaves its rectangle. It is laid out again only when something about it has changed.
+/// The app's name never breaks across lines, and a text that shrinks to fit leaves no word alone on a line where
+/// narrower lines avoid it.
 class Text final : public Graphic {
 public:
     enum class Overflow { Shrink, KeepLastLines };
@@ -23,6 +25,8 @@ public:
     /// Where the text sits in its rectangle, from bottom left (0, 0) to top right (1, 1).
     Vec2 alignment{0.5f};
     Overflow overflow = Overflow::Shrink;
+    /// Digits in cells of one width, for a number that changes in place, as a countdown.
+    bool tabularFigures = false;
 
     /// The room that the text needs at its full size, in canvas units; without a width, no line is wrapped.
     Vec2 PreferredSize(std::optional<float> width = {});
@@ -38,6 +42,7 @@ private:
         Size box{0};
         Color color;
         float alignment = 0;
+        bool tabularFigures = false;
 
         bool operator==(const Look&) const = default;
     };
@@ -54,6 +59,7 @@ private:
 
     Look LookIn(Vec2 box, float pixelsPerUnit);
     TextLayout Fit(const Look& look) const;
+    TextRules RulesFor(const Look& look) const;
 
     Cached<Raster> _picture;
     Cached<Size> _unwrappedSize;
