@@ -12,7 +12,7 @@ void RegisterContent() {
     // The boot loader and the menu know the first two by their index.
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Logo", BuildLogoScene);
-    Scenes::Register("Game", BuildGameScene);
+    Scenes::Register("Game", BuildGameScene, PrepareGameScene);
     Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Panels", BuildPanelsScene);
     RegisterAds();

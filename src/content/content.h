@@ -39,6 +39,8 @@ void RegisterAccounts();
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
 void BuildGameScene(Object& scene);
+/// Rasterises on the worker pool the pictures that the first frame of a round shows.
+void PrepareGameScene();
 void BuildMenuScene(Object& scene);
 void BuildPanelsScene(Object& scene);
 

@@ -3,6 +3,7 @@
 #include "content/widgets.h"
 #include "engine/assets/addressables.h"
 #include "engine/base/curve.h"
+#include "engine/system/screen.h"
 #include "game/audio_manager.h"
 #include "game/ball.h"
 #include "game/ball_spawner.h"
@@ -29,6 +30,13 @@ constexpr int frontLayer = 8;
 // The container's picture: the inside of its walls spans this many of its pixels, whose floor lies this low.
 constexpr float containerInnerPixels = 476, containerFloorPixel = 601;
 constexpr Vec2 containerPixels{540, 630};
+constexpr float containerPixelsPerUnit = containerInnerPixels / (2 * innerWall);
+constexpr float guideLength = spawnerY - floorY;
+constexpr Vec2 dropperSize{1.3f, 0.65f}, guideSize{0.11f, guideLength};
+// The spawner offers the five smallest balls.
+constexpr std::size_t offeredBalls = 5;
+// The HUD's round buttons, the next ball's preview and the best score's crown, in canvas units.
+constexpr Vec2 hudButton{58, 58}, previewSize{46, 46}, crownSize{26, 26};
 
 namespace Order {
 inline constexpr int background = -100, container = -10, guide = -5, dropper = -4, smoke = -1, face = 0, number = 1,
@@ -41,6 +49,14 @@ constexpr float Radius(std::size_t index) {
 
 std::string Number(std::size_t index) {
     return std::string(PlusManager::numbers.at(index));
+}
+
+std::string BallFace(std::size_t index, std::string_view mood) {
+    return fmt::format("balls/{}_{}", Number(index), mood);
+}
+
+std::string BackgroundSprite(int picture) {
+    return fmt::format("backgrounds/{}", picture);
 }
 
 SpriteRenderer& Drawing(Object& object, std::string_view sprite, Vec2 size, int order) {
@@ -65,11 +81,11 @@ void BuildBall(Object& root, std::size_t index) {
 
     auto& ball = root.Add<Ball>();
     ball.thisBallNo = number;
-    const auto face = [&](std::string_view mood) { return Sprite::Load(fmt::format("balls/{}_{}", number, mood)); };
+    const auto face = [&](std::string_view mood) { return Sprite::Load(BallFace(index, mood)); };
     ball.idleImage = face("idle");
     ball.fallImage = face("fall");
     ball.eyesClosedImage = face("closed");
-    ball.ballImage = Drawing(root, fmt::format("balls/{}_idle", number), Vec2(2 * radius), Order::face);
+    ball.ballImage = Drawing(root, BallFace(index, "idle"), Vec2(2 * radius), Order::face);
     // A gentle spin, alike for every size: the impulse grows with the moment of inertia.
     const float inertia = 0.5f * body.mass * radius * radius;
     ball.minTorque = 0.6f * inertia;
@@ -78,7 +94,7 @@ void BuildBall(Object& root, std::size_t index) {
     // The number is a picture of its own, so that a mirrored face never mirrors it.
     Object& label = root.AddChild("Number");
     label.layer = frontLayer;
-    Drawing(label, fmt::format("balls/{}_number", number), Vec2(2 * radius), Order::number);
+    Drawing(label, BallFace(index, "number"), Vec2(2 * radius), Order::number);
 }
 
 void BuildSmoke(Object& root) {
@@ -132,10 +148,9 @@ void BuildWalls(Object& scene) {
 }
 
 SpriteRenderer& BuildContainer(Object& scene) {
-    const float pixelsPerUnit = containerInnerPixels / (2 * innerWall);
     Object& container = scene.AddChild("Container");
-    container.SetLocalPosition({0, floorY + (containerFloorPixel - containerPixels.y / 2) / pixelsPerUnit});
-    return Drawing(container, "game/container", containerPixels / pixelsPerUnit, Order::container);
+    container.SetLocalPosition({0, floorY + (containerFloorPixel - containerPixels.y / 2) / containerPixelsPerUnit});
+    return Drawing(container, "game/container", containerPixels / containerPixelsPerUnit, Order::container);
 }
 
 struct Cameras {
@@ -214,14 +229,14 @@ Animator& BuildCombo(Object& screen) {
 Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Object& screen = SafeCanvas(scene, "Hud", SortOrder::aboveBalls);
     // Far enough apart that neither takes a press meant for the other, on the smallest of screens too.
-    IconButton(screen, "HudHomeButton", "home", {{42, -46}, {58, 58}, Anchor::topLeft},
+    IconButton(screen, "HudHomeButton", "home", {{42, -46}, hudButton, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Home));
-    IconButton(screen, "ReloadButton", "reload", {{116, -46}, {58, 58}, Anchor::topLeft},
+    IconButton(screen, "ReloadButton", "reload", {{116, -46}, hudButton, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Reload));
 
-    Object& next = Element(screen, "Next", {{-116, -46}, {58, 58}, Anchor::topRight});
+    Object& next = Element(screen, "Next", {{-116, -46}, hudButton, Anchor::topRight});
     Picture(next, "ui/circle", Palette::cream);
-    Object& previewBall = Element(next, "Preview", {{}, {46, 46}});
+    Object& previewBall = Element(next, "Preview", {{}, previewSize});
     Image& preview = Picture(previewBall, "balls/2_preview");
     Heading(Element(next, "Caption", {{0, -14}, {90, 22}, Anchor::bottom}), "Next", 16, Palette::ink);
 
@@ -229,7 +244,7 @@ Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Text& scoreText = Label(score, "0", 48, Palette::ink);
     scoreText.bold = true;
     Object& best = Element(screen, "Best", {{0, -84}, {160, 26}, Anchor::top});
-    Picture(Element(best, "Crown", {{-44, 0}, {26, 26}}), "icons/crown", Palette::gold);
+    Picture(Element(best, "Crown", {{-44, 0}, crownSize}), "icons/crown", Palette::gold);
     Text& bestText = Label(Element(best, "Value", {{14, 0}, {90, 26}}), "0", 22, Palette::softInk);
     bestText.bold = true;
     bestText.alignment = {0, 0.5f};
@@ -285,18 +300,16 @@ BallSpawner& BuildSpawner(Object& scene) {
 
     Object& dropper = spawner.AddChild("Dropper");
     dropper.SetLocalPosition({0, 0.78f});
-    Drawing(dropper, "game/dropper", {1.3f, 0.65f}, Order::dropper);
+    Drawing(dropper, "game/dropper", dropperSize, Order::dropper);
 
-    constexpr float guideLength = spawnerY - floorY;
     Object& guide = spawner.AddChild("AimGuide");
     guide.SetLocalPosition({0, -guideLength / 2});
-    Drawing(guide, "game/aim_guide", {0.11f, guideLength}, Order::guide);
+    Drawing(guide, "game/aim_guide", guideSize, Order::guide);
     balls.Line = guide;
 
-    // The spawner offers the five smallest balls.
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < offeredBalls; ++i) {
         balls.Ball.push_back(Template::Load(Number(i)));
-        balls.Ballimages.push_back(Sprite::Load(fmt::format("balls/{}_preview", Number(i))));
+        balls.Ballimages.push_back(Sprite::Load(BallFace(i, "preview")));
         balls.Ballsizes.push_back(0.55f + 0.45f * Radius(i) / Radius(4));
     }
     return balls;
@@ -336,8 +349,35 @@ void RegisterGame() {
         Template::Register(Number(i), [i](Object& root) { BuildBall(root, i); });
     Template::Register("Smoke", BuildSmoke);
     for (int i = 1; i <= GameManager::backgroundCount; ++i)
-        Addressables::Register(fmt::format(fmt::runtime(GameManager::backgroundAddress), i),
-                               fmt::format("backgrounds/{}", i));
+        Addressables::Register(fmt::format(fmt::runtime(GameManager::backgroundAddress), i), BackgroundSprite(i));
+}
+
+void PrepareGameScene() {
+    const auto prepare = [](const std::string& sprite, Vec2 pixels) { Sprite::Load(sprite)->Prepare(pixels); };
+    const Vec2 screen = Screen::Extent();
+    const float halfHeight = FitPlayfield::HalfHeightFor(FitPlayfield::shownHalfExtent, screen.x / screen.y);
+    // Both cameras show the world at this scale, the balls' one into a texture of the screen's size.
+    const float world = screen.y / (2 * halfHeight);
+    // The round picks one of the backgrounds, and first holds one of the offered balls.
+    for (int i = 1; i <= GameManager::backgroundCount; ++i) {
+        const Vec2 shape = Sprite::Load(BackgroundSprite(i))->NaturalSize();
+        prepare(BackgroundSprite(i), FitPlayfield::BackgroundSize(shape, halfHeight, screen) * world);
+    }
+    prepare("game/container", containerPixels / containerPixelsPerUnit * world);
+    prepare("game/dropper", dropperSize * world);
+    prepare("game/aim_guide", guideSize * world);
+    for (std::size_t i = 0; i < offeredBalls; ++i)
+        for (const std::string_view layer : {"idle", "number"})
+            prepare(BallFace(i, layer), Vec2(2 * Radius(i) * world));
+
+    const float canvas = CanvasScaler{}.PixelsPerUnit();
+    prepare("ui/button_round", hudButton * canvas);
+    prepare("ui/circle", hudButton * canvas);
+    for (const std::string_view icon : {"home", "reload", "sound_on"})
+        prepare(fmt::format("icons/{}", icon), IconSize(hudButton) * canvas);
+    prepare("icons/crown", crownSize * canvas);
+    for (std::size_t i = 0; i < offeredBalls; ++i)
+        prepare(BallFace(i, "preview"), previewSize * canvas);
 }
 
 void BuildGameScene(Object& scene) {
@@ -355,7 +395,7 @@ void BuildGameScene(Object& scene) {
     AudioManager& audio = BuildAudio(scene);
     auto& panels = scene.AddChild("CanvasUiManager").Add<CanvasUiManager>();
     const Hud hud = BuildHud(scene, panels);
-    SoundButton(scene, hud.screen, {{-42, -46}, {58, 58}, Anchor::topRight}, audio.Player);
+    SoundButton(scene, hud.screen, {{-42, -46}, hudButton, Anchor::topRight}, audio.Player);
 
     auto& round = scene.AddChild("GameManager").Add<GameManager>();
     round.scoreText = hud.score;

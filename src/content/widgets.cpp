@@ -60,7 +60,7 @@ Object& RoundButton(Object& parent, std::string name, std::string_view icon, con
                     std::string_view sprite, Color iconColor) {
     Object& button = Element(parent, std::move(name), place);
     Picture(button, sprite);
-    const Place face{{0, faceLift * place.size.y / 64}, place.size * 0.52f};
+    const Place face{{0, faceLift * place.size.y / 64}, IconSize(place.size)};
     Picture(Element(button, "Icon", face), fmt::format("icons/{}", icon), iconColor);
     TouchButton(button, std::move(onClick));
     return button;

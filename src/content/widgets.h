@@ -48,6 +48,11 @@ Object& SecondaryButton(Object& parent, std::string name, std::string label, con
                         Action onClick = nullptr);
 Object& PlainButton(Object& parent, std::string name, std::string label, const Place& place, Action onClick = nullptr);
 
+/// The size of the icon on a round button of this size.
+constexpr Vec2 IconSize(Vec2 buttonSize) {
+    return buttonSize * 0.52f;
+}
+
 /// Round, with a sprite of `icons/` in a child named "Icon".
 Object& IconButton(Object& parent, std::string name, std::string_view icon, const Place& place,
                    Action onClick = nullptr);

@@ -61,6 +61,9 @@ void Engine::RunFrame(double realSeconds) {
         Draw(nullptr);
         _painter->Present();
     }
+    // Once the frame is on the screen, so that a picture made ready early never holds it back.
+    if (_painter)
+        Sprite::UploadPrepared(*_painter);
     FinishFrame();
 }
 

@@ -17,10 +17,13 @@ void FitPlayfield::OnUpdate() {
     }
     if (!background || !background->sprite)
         return;
-    const Vec2 view = Vec2(aspect, 1) * (2 * halfHeight);
-    const Vec2 shape = background->sprite->NaturalSize();
-    background->size = shape * std::max(view.x / shape.x, view.y / shape.y);
+    background->size = BackgroundSize(background->sprite->NaturalSize(), halfHeight, Screen::Extent());
     background->Owner().SetWorldPosition({0, lift});
+}
+
+Vec2 FitPlayfield::BackgroundSize(Vec2 shape, float halfHeight, Vec2 screen) {
+    const Vec2 view = Vec2(screen.x / screen.y, 1) * (2 * halfHeight);
+    return shape * std::max(view.x / shape.x, view.y / shape.y);
 }
 
 } // namespace Pelko

@@ -19,6 +19,9 @@ void BootLoader::OnUpdate() {
 Task<> BootLoader::Boot() {
     m_OnStatusUpdated("Initializing...");
     const Ref<PelkoSettings> settings = PelkoSettings::Load();
+    // The first game scene's pictures are rasterised on the worker pool while the boot waits.
+    if (settings)
+        Scenes::Prepare(settings->sceneToLoad);
     co_await CheckForUpdate(settings);
     co_await RealSeconds(0.1);
     Crashlytics::Debug::Log(Log::Format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));

@@ -87,6 +87,41 @@ TEST_F(Drawing, CanvasesCoverTheCamerasInTheirSortOrder) {
     EXPECT_THAT(Centre(), LooksLike(red));
 }
 
+TEST_F(Drawing, APreparedPictureIsRasterisedOnceHoweverFarThePoolHasGotWhenAFrameShowsIt) {
+    const Camera& camera = MakeCamera("Camera", 0, blue);
+    SpriteRenderer& square = MakeSquare(0);
+    square.color = red;
+    Sprite& sprite = *square.sprite;
+    EXPECT_THAT(Centre(), LooksLike(red));
+    const float pixelsPerUnit = camera.View(Vec2(Screen::Pixels())).scale.x;
+
+    enum class Shown { AtOnce, OncePoolIsDone, AfterAFrame };
+    float side = 1;
+    for (const Shown shown : {Shown::AtOnce, Shown::OncePoolIsDone, Shown::AfterAFrame}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        side += 0.5f;
+        square.size = Vec2(side);
+        const int before = sprite.Rasterisations();
+        sprite.Prepare(square.size * pixelsPerUnit);
+        EXPECT_TRUE(sprite.IsPrepared(square.size * pixelsPerUnit));
+        // At once, the frame finds it waiting for the pool or being rasterised there, and takes it over or waits.
+        if (shown != Shown::AtOnce)
+            Background::Drain();
+        if (shown == Shown::AfterAFrame) {
+            // Put on the renderer at the end of the frame.
+            Drive().Frames(1);
+            EXPECT_EQ(sprite.Rasterisations(), before + 1);
+        }
+        EXPECT_THAT(Centre(), LooksLike(red));
+        Background::Drain();
+        EXPECT_EQ(sprite.Rasterisations(), before + 1);
+        // Asked for again, it is there already.
+        sprite.Prepare(square.size * pixelsPerUnit);
+        Background::Drain();
+        EXPECT_EQ(sprite.Rasterisations(), before + 1);
+    }
+}
+
 TEST(Pictures, ALargeOneDrawnInBandsMeetsWithoutASeam) {
     // A gradient and soft edges run across every border between the bands. (The drawing has no slanted edges: those
     // drift by a pixel or so down a tall picture drawn whole, and less in bands.)

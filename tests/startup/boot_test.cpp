@@ -1,7 +1,11 @@
 #include "content/content.h"
 #include "core/prefs/player_prefs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 #include "startup/boot_loader.h"
 #include "support/app_test.h"
+
+#include <map>
 
 namespace {
 
@@ -20,6 +24,20 @@ protected:
 
     std::vector<std::string> reports;
 };
+
+/// How many times each picture that the screen shows now has been rasterised.
+std::map<std::string, int> RasterisationsOnScreen() {
+    std::map<std::string, int> counts;
+    const auto note = [&](const engine::Ref<Sprite>& sprite) {
+        if (sprite)
+            counts[sprite->name] = sprite->Rasterisations();
+    };
+    for (const engine::Ref<SpriteRenderer>& renderer : Scenes::FindAll<SpriteRenderer>())
+        note(renderer->sprite);
+    for (const engine::Ref<Image>& image : Scenes::FindAll<Image>())
+        note(image->sprite);
+    return counts;
+}
 
 TEST_F(Boot, ReportsEachStepOnceAndHandsOverToTheLogo) {
     LaunchListening();
@@ -60,3 +78,21 @@ TEST_F(Boot, GoesOnWithoutAnUpdateModuleInItsTemplate) {
 }
 
 } // namespace
+
+TEST_F(Boot, RasterisesThePicturesOfTheFirstRoundWhileItWaitsSoThatItsFirstFrameFindsThemAllDone) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        device["screen"].update({{"width", width}, {"height", height}});
+        Launch();
+        Drive().UntilScene("Logo");
+        // The pool has had the boot's waits; waiting for it here keeps the run the same from one test to the next.
+        Background::Drain();
+        Drive().UntilScene("Game");
+        Frames(1);
+        const std::map<std::string, int> prepared = RasterisationsOnScreen();
+        EXPECT_THAT(prepared, Contains(Pair("game/container", 1)));
+        EXPECT_THAT(prepared, Contains(Pair("ui/button_round", 1)));
+        Drive().Screenshot();
+        EXPECT_EQ(RasterisationsOnScreen(), prepared) << "The first frame of the round rasterised these itself.";
+    }
+}

@@ -20,15 +20,16 @@ std::uint32_t Pack(Color color) {
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
-/// The library keeps one shared description of each pixel layout, made for the first picture that needs it and freed
-/// with the last. While this lives, the layouts that the bands use outlast them, so that no band makes or frees one
-/// as another reads it.
-struct HeldLayouts {
-    Handle<SDL_PixelFormat, SDL_FreeFormat> drawn{SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888)};
-    Handle<SDL_PixelFormat, SDL_FreeFormat> kept{SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
-};
-
 } // namespace
+
+// Those of a drawing as the loader makes it, and as a bitmap keeps it.
+Bitmap::HeldLayouts::HeldLayouts()
+    : _drawn(SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888)), _kept(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)) {}
+
+Bitmap::HeldLayouts::~HeldLayouts() {
+    SDL_FreeFormat(_kept);
+    SDL_FreeFormat(_drawn);
+}
 
 Bitmap::Bitmap(Size size, Color fill) : _surface(NewSurface(size)) {
     if (fill != Color::Clear())

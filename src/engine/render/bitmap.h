@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+struct SDL_PixelFormat;
+
 namespace engine {
 
 /// Pixels in memory: 32-bit ARGB with straight alpha, rows from the top.
@@ -16,8 +18,24 @@ public:
     explicit Bitmap(Size size, Color fill = Color::Clear());
     explicit Bitmap(Sdl<SDL_Surface> surface);
 
+    /// The library keeps one shared description of each pixel layout, made for the first picture that needs it and
+    /// freed with the last. While one of these lives, the layouts that drawings use outlast them, so that pictures may
+    /// be drawn on several threads at once: no thread makes or frees one as another reads it.
+    class HeldLayouts {
+    public:
+        HeldLayouts();
+        ~HeldLayouts();
+        HeldLayouts(const HeldLayouts&) = delete;
+        HeldLayouts& operator=(const HeldLayouts&) = delete;
+
+    private:
+        SDL_PixelFormat* _drawn;
+        SDL_PixelFormat* _kept;
+    };
+
     /// Draws an SVG at exactly this size, stretching it if need be: a large one in horizontal bands, each on a thread
-    /// of its own, as many as are worth it unless `bands` says.
+    /// of its own, as many as are worth it unless `bands` says. Another thread may draw at the same time only while
+    /// layouts are held.
     static Bitmap FromSvg(std::string_view svg, Size size, Vec2 naturalSize, int bands = 0);
 
     Size Pixels() const;

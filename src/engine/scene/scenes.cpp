@@ -10,12 +10,20 @@ namespace engine {
 Scenes::Scenes()
     : _top(new Object), _persistentRoot(&_top->AddChild("Persistent")), _sceneRoot(&_top->AddChild("Scene")) {}
 
-void Scenes::Register(std::string name, Builder builder) {
+void Scenes::Register(std::string name, Builder builder, Action prepare) {
     auto& scenes = Self()._scenes;
-    if (const auto known = std::ranges::find(scenes, name, &Scene::name); known != scenes.end())
+    if (const auto known = std::ranges::find(scenes, name, &Scene::name); known != scenes.end()) {
         known->builder = std::move(builder);
-    else
-        scenes.push_back({std::move(name), std::move(builder)});
+        known->prepare = std::move(prepare);
+    } else {
+        scenes.push_back({std::move(name), std::move(builder), std::move(prepare)});
+    }
+}
+
+void Scenes::Prepare(std::string_view name) {
+    const auto& scenes = Self()._scenes;
+    if (const auto found = std::ranges::find(scenes, name, &Scene::name); found != scenes.end() && found->prepare)
+        Guarded(found->prepare);
 }
 
 std::shared_ptr<SceneLoad> Scenes::Load(int index) {

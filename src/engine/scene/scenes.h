@@ -39,7 +39,11 @@ public:
     Scenes();
 
     /// Adds a scene at the next index, or gives a known name another builder. The builder gets the scene's root.
-    static void Register(std::string name, Builder builder);
+    /// `prepare`, when given, starts ahead of time what the scene's first frame would otherwise make itself, such as
+    /// its pictures.
+    static void Register(std::string name, Builder builder, Action prepare = nullptr);
+    /// Runs the scene's `prepare`; it neither loads the scene nor complains of one that is unknown.
+    static void Prepare(std::string_view name);
 
     /// Replaces the open scene at the end of the frame; the last request wins. An unknown scene throws.
     static std::shared_ptr<SceneLoad> Load(int index);
@@ -93,6 +97,7 @@ private:
     struct Scene {
         std::string name;
         Builder builder;
+        Action prepare;
     };
 
     static Object& Root() { return *Self()._sceneRoot; }
