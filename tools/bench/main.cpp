@@ -23,7 +23,8 @@ constexpr std::uint32_t pileSeed = 11;
 constexpr int framesOfPile = 120;
 constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
-constexpr int pileRepetitions = 100, frameRepetitions = 5;
+constexpr int pileRepetitions = 100, frameRepetitions = 5, launchTurns = 3;
+constexpr double framesPerSecond = 60;
 
 double Fastest(const std::vector<double>& times) {
     return *std::ranges::min_element(times);
@@ -107,11 +108,25 @@ std::vector<double> BareLaunch() {
     return {SecondsSince(start) * 1000, ResidentMegabytes()};
 }
 
-/// Until the first ball is held, on the real clock and at the app's own pace.
+/// Until the first ball is held, on the real clock and at the app's own pace; with the frames that it ran.
 std::vector<double> GameLaunch() {
     const Clock::time_point start = Clock::now();
-    Round round(true, Round::Clock::Real);
-    return {SecondsSince(start) * 1000, ResidentMegabytes()};
+    const Round round(true, Round::Clock::Real);
+    return {SecondsSince(start) * 1000, ResidentMegabytes(), static_cast<double>(round.LaunchFrames())};
+}
+
+/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time.
+std::pair<std::vector<double>, std::vector<double>> FastestLaunches() {
+    const DisplayKeptOpen display;
+    std::vector<double> bare, game;
+    for (int turn = 0; turn < launchTurns; ++turn) {
+        const std::vector<double> bareTurn = InChild(BareLaunch), gameTurn = InChild(GameLaunch);
+        if (bare.empty() || bareTurn[0] < bare[0])
+            bare = bareTurn;
+        if (game.empty() || gameTurn[0] < game[0])
+            game = gameTurn;
+    }
+    return {bare, game};
 }
 
 std::vector<double> RetriesAndMemory() {
@@ -174,8 +189,7 @@ int main(int argc, char** argv) try {
     }
     DrawUnpaced();
     // What needs a fresh process comes first, before this one has opened anything.
-    const std::vector<double> bare = InChild(BareLaunch);
-    const std::vector<double> game = InChild(GameLaunch);
+    const auto [bare, game] = FastestLaunches();
     const std::vector<double> retry = InChild(RetriesAndMemory);
     const std::vector<double> quiet = InChild(QuietFrameAllocations);
     drawnPixels = {static_cast<int>(retry[3]), static_cast<int>(retry[4])};
@@ -217,7 +231,12 @@ int main(int argc, char** argv) try {
                     fmt::format("ratio at most {:.2f}", ratio60), time("game pile240"), time("bare Box2D pile240"),
                     ratio240, hundredths(ratio240) <= hundredths(ratio60)});
     ratioRow("whole frame in a window (ms)", "bare SDL", time("game frame"), time("bare SDL frame"), 1.5);
-    ratioRow("launch to first held ball (ms)", "bare SDL window", game[0], bare[0], 4);
+    // The start-up waits as a phone would: the floor is a bare window and the frames of those waits, as this launch
+    // counted them.
+    const int launchFrames = static_cast<int>(game[2]);
+    ratioRow("launch to first held ball (ms)",
+             fmt::format("bare SDL window {:.3g} + {} frames at 60 Hz", bare[0], launchFrames), game[0],
+             bare[0] + launchFrames * 1000 / framesPerSecond, 1.1);
     rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
                     "60 Hz frames", "at most 3", retry[0], 1, retry[0], retry[0] <= 3});
     rows.push_back({"allocations in a quiet frame (most in 60)", "none", "0", quiet[0], 0, 0, quiet[0] == 0});

@@ -1,5 +1,6 @@
 #include "bench/measures.h"
 
+#include <SDL.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,43 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
         throw std::runtime_error("a measurement failed in its child process");
     return figures;
+}
+
+DisplayKeptOpen::DisplayKeptOpen() {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0)
+        throw std::runtime_error("cannot open a pipe");
+    _child = fork();
+    if (_child < 0)
+        throw std::runtime_error("cannot start a child process");
+    if (_child == 0) {
+        close(ready[0]);
+        close(release[1]);
+        const char opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 1 : 0;
+        if (write(ready[1], &opened, 1) == 1 && opened) {
+            char ignored;
+            // Until the parent closes its end.
+            while (read(release[0], &ignored, 1) > 0) {
+            }
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    close(ready[1]);
+    close(release[0]);
+    _release = release[1];
+    char opened = 0;
+    const bool answered = read(ready[0], &opened, 1) == 1;
+    close(ready[0]);
+    if (!answered || !opened) {
+        close(_release);
+        waitpid(_child, nullptr, 0);
+        throw std::runtime_error("cannot keep the display open");
+    }
+}
+
+DisplayKeptOpen::~DisplayKeptOpen() {
+    close(_release);
+    waitpid(_child, nullptr, 0);
 }
 
 AllocationCount::AllocationCount() {

@@ -21,12 +21,13 @@ bool IsHoldingBall() {
     return spawner && spawner->ballOnSpawner;
 }
 
-/// As the game's own loop runs frames, sleeping between them.
-void RunUntilHolding(Engine& engine) {
+/// As the game's own loop runs frames, sleeping between them; answers how many it ran.
+int RunUntilHolding(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     Clock::time_point previous = Clock::now(), due = previous;
-    while (!IsHoldingBall()) {
+    int frames = 0;
+    for (; !IsHoldingBall(); ++frames) {
         if (Application::IsQuitting())
             throw std::runtime_error("the game quit before it held a ball");
         const Clock::time_point now = Clock::now();
@@ -34,6 +35,7 @@ void RunUntilHolding(Engine& engine) {
         due = std::max(due + frame, Clock::now());
         std::this_thread::sleep_until(due);
     }
+    return frames;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ Round::Round(bool windowed, Clock clock) {
         engine.OpenWindow(*Sprite::Load("icon"));
     _driver.emplace(engine);
     if (clock == Clock::Real) {
-        RunUntilHolding(engine);
+        _launchFrames = RunUntilHolding(engine);
         return;
     }
     _driver->Frames();

@@ -32,8 +32,12 @@ public:
     /// Loses the round and retries it; answers the frames from the retry until a ball is held again.
     int LoseAndRetry();
 
+    /// On the real clock: the frames that the launch ran until the first ball was held.
+    int LaunchFrames() const { return _launchFrames; }
+
 private:
     drive::TemporaryFolder _dataFolder;
+    int _launchFrames = 0;
     std::optional<app::App> _app;
     std::optional<drive::Driver> _driver;
 };
