@@ -68,7 +68,7 @@ void AdvertisementTesting::TestRewarded() {
 }
 
 void AdvertisementTesting::RewardedCallback(AdResult result, std::string type, double amount) {
-    UpdateLog(fmt::format("AdTest ShowRewardedVideo Result : {} // type : {} // amount : {}", ToString(result), type,
+    UpdateLog(Log::Format("AdTest ShowRewardedVideo Result : {} // type : {} // amount : {}", ToString(result), type,
                           amount));
 }
 

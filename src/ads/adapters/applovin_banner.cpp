@@ -19,7 +19,7 @@ constexpr std::string_view alphaIdentifier = "com.tarmi.games.alpha", betaIdenti
 constexpr Color clearBackground{1, 1, 1, 0}, blackBackground{0, 0, 0, 1};
 
 std::string RectText(const Rect& rect) {
-    return fmt::format("(x:{}, y:{}, width:{}, height:{})", rect.x, rect.y, rect.width, rect.height);
+    return Log::Format("(x:{}, y:{}, width:{}, height:{})", rect.x, rect.y, rect.width, rect.height);
 }
 
 AdMediation::BannerConfiguration At(Placement placement) {
