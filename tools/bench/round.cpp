@@ -66,6 +66,9 @@ Round::Round(bool windowed, Clock clock) {
     _driver->Frames();
     _driver->UntilScene("Game");
     _driver->Until(IsHoldingBall, "a ball on the spawner");
+    // The simulated clock outruns the pictures that the boot prepares on the worker pool, which a player's launch has
+    // long finished by its round: nothing measured afterwards shares the machine with them.
+    Background::Drain();
 }
 
 void Round::Place(const Pile& pile) {
