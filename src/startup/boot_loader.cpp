@@ -19,10 +19,11 @@ void BootLoader::OnUpdate() {
 Task<> BootLoader::Boot() {
     m_OnStatusUpdated("Initializing...");
     const Ref<PelkoSettings> settings = PelkoSettings::Load();
-    // The first game scene's pictures are rasterised on the worker pool while the boot waits.
+    co_await CheckForUpdate(settings);
+    // The first game scene's pictures are rasterised on the worker pool while the boot waits; not sooner, since beside
+    // the first frame's own pictures they would only slow it.
     if (settings)
         Scenes::Prepare(settings->sceneToLoad);
-    co_await CheckForUpdate(settings);
     co_await RealSeconds(0.1);
     Crashlytics::Debug::Log(Log::Format("PELKO :: BootLoader Initializing {}", Time::SinceStartup()));
     co_await RealSeconds(0.1);
