@@ -38,6 +38,14 @@ constexpr std::size_t offeredBalls = 5;
 // The HUD's round buttons, the next ball's preview and the best score's crown, in canvas units.
 constexpr Vec2 hudButton{58, 58}, previewSize{46, 46}, crownSize{26, 26};
 
+/// A bold text of the HUD, in its rectangle, as the round's first frame lays it out.
+struct HudText {
+    std::string_view text;
+    Vec2 box;
+    float fontSize;
+};
+constexpr HudText nextCaption{"Next", {90, 22}, 16}, scoreValue{"0", {220, 56}, 48}, bestValue{"0", {90, 26}, 22};
+
 namespace Order {
 inline constexpr int background = -100, container = -10, guide = -5, dropper = -4, smoke = -1, face = 0, number = 1,
                      sparkle = 5;
@@ -238,14 +246,16 @@ Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Picture(next, "ui/circle", Palette::cream);
     Object& previewBall = Element(next, "Preview", {{}, previewSize});
     Image& preview = Picture(previewBall, "balls/2_preview");
-    Heading(Element(next, "Caption", {{0, -14}, {90, 22}, Anchor::bottom}), "Next", 16, Palette::ink);
+    Heading(Element(next, "Caption", {{0, -14}, nextCaption.box, Anchor::bottom}), std::string(nextCaption.text),
+            nextCaption.fontSize, Palette::ink);
 
-    Object& score = Element(screen, "Score", {{0, -38}, {220, 56}, Anchor::top});
-    Text& scoreText = Label(score, "0", 48, Palette::ink);
+    Object& score = Element(screen, "Score", {{0, -38}, scoreValue.box, Anchor::top});
+    Text& scoreText = Label(score, std::string(scoreValue.text), scoreValue.fontSize, Palette::ink);
     scoreText.bold = true;
     Object& best = Element(screen, "Best", {{0, -84}, {160, 26}, Anchor::top});
     Picture(Element(best, "Crown", {{-44, 0}, crownSize}), "icons/crown", Palette::gold);
-    Text& bestText = Label(Element(best, "Value", {{14, 0}, {90, 26}}), "0", 22, Palette::softInk);
+    Text& bestText = Label(Element(best, "Value", {{14, 0}, bestValue.box}), std::string(bestValue.text),
+                           bestValue.fontSize, Palette::softInk);
     bestText.bold = true;
     bestText.alignment = {0, 0.5f};
 
@@ -369,6 +379,8 @@ void PrepareGameScene() {
     for (std::size_t i = 0; i < offeredBalls; ++i)
         for (const std::string_view layer : {"idle", "number"})
             prepare(BallFace(i, layer), Vec2(2 * Radius(i) * world));
+    RenderTexture::Prepare(
+        {.size = Screen::Pixels(), .format = BallsToRT::defaultFormat, .depthBits = BallsToRT::defaultDepth});
 
     const float canvas = CanvasScaler{}.PixelsPerUnit();
     prepare("ui/button_round", hudButton * canvas);
@@ -378,6 +390,13 @@ void PrepareGameScene() {
     prepare("icons/crown", crownSize * canvas);
     for (std::size_t i = 0; i < offeredBalls; ++i)
         prepare(BallFace(i, "preview"), previewSize * canvas);
+    for (const HudText& hud : {nextCaption, scoreValue, bestValue}) {
+        Text text;
+        text.text = hud.text;
+        text.fontSize = hud.fontSize;
+        text.bold = true;
+        text.Prepare(hud.box, canvas);
+    }
 }
 
 void BuildGameScene(Object& scene) {

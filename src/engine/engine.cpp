@@ -62,8 +62,10 @@ void Engine::RunFrame(double realSeconds) {
         _painter->Present();
     }
     // Once the frame is on the screen, so that a picture made ready early never holds it back.
-    if (_painter)
+    if (_painter) {
         Sprite::UploadPrepared(*_painter);
+        RenderTexture::ClaimPrepared(*_painter);
+    }
     FinishFrame();
 }
 

@@ -19,14 +19,16 @@ public:
     static constexpr std::string_view ballsLayer = "FRONT";
     static constexpr int overlaySortingOrder = 1000;
     static constexpr float checkSeconds = 2, lowestAverageFps = 45;
+    static constexpr int defaultDepth = 8;
+    static constexpr TextureFormat defaultFormat = TextureFormat::B5G5R5A1;
 
     Ref<Camera> MainCamera;
     Ref<Camera> ballsCamera;
     Ref<Canvas> overlayCanvas;
     Ref<RawImage> targetRawImage;
     int width = 1920, height = 1080;
-    int depth = 8;
-    TextureFormat graphicsFormat = TextureFormat::B5G5R5A1;
+    int depth = defaultDepth;
+    TextureFormat graphicsFormat = defaultFormat;
     std::string renderTextureName = "Balls_RT";
     Ref<RenderTexture> rt;
 

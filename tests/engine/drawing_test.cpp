@@ -73,6 +73,31 @@ TEST_F(Drawing, ACameraDrawsIntoItsTextureAndLosingItDrawsOverThePictureWithoutW
     EXPECT_THAT(Centre(), LooksLike(red));
 }
 
+TEST_F(Drawing, ACameraThatTakesOverAPreparedTextureShowsOnlyWhatItDrawsThere) {
+    MakeCamera("Main", 0, blue).cullingMask = MaskOf(0);
+    EXPECT_THAT(Centre(), LooksLike(blue));
+    const RenderTexture::Descriptor kind{.size = {64, 64}, .format = TextureFormat::B5G5R5A1};
+    RenderTexture::Prepare(kind);
+    // Claimed at the end of the frame, drawn into once where nobody sees it, for the first texture of its kind.
+    Drive().Frames(1);
+
+    Camera& overlay = MakeCamera("Overlay", 1, Color::Clear());
+    overlay.cullingMask = MaskOf(5);
+    RenderTexture texture(kind);
+    overlay.targetTexture = texture;
+    SpriteRenderer& square = MakeSquare(5);
+    square.color = red;
+    square.size = Vec2(3);
+    Object& canvas = Object::Create("Canvas");
+    MakeCanvas(canvas, 0);
+    Element(canvas, "Shown", {.position = {0, 0}, .size = {400, 400}}).Add<RawImage>().texture = texture;
+
+    const Bitmap screen = Drive().Screenshot();
+    const Size middle = screen.Pixels() / 2;
+    EXPECT_THAT(screen.At(middle.x + 30, middle.y + 30), LooksLike(red));
+    EXPECT_THAT(screen.At(middle.x + 60, middle.y + 60), LooksLike(blue)) << "Clear where nothing was drawn.";
+}
+
 TEST_F(Drawing, CanvasesCoverTheCamerasInTheirSortOrder) {
     MakeCamera("Camera", 0, blue);
     for (const auto& [name, order, colour] : {std::tuple{"Upper", 2, red}, std::tuple{"Lower", 1, green}}) {

@@ -108,25 +108,38 @@ std::vector<double> BareLaunch() {
     return {SecondsSince(start) * 1000, ResidentMegabytes()};
 }
 
-/// Until the first ball is held, on the real clock and at the app's own pace; with the frames that it ran.
+/// Until the first ball is held, on the real clock and at the app's own pace; with the frames that it ran, and how
+/// long the round's slowest first frame and its ordinary ones take.
 std::vector<double> GameLaunch() {
     const Clock::time_point start = Clock::now();
-    const Round round(true, Round::Clock::Real);
-    return {SecondsSince(start) * 1000, ResidentMegabytes(), static_cast<double>(round.LaunchFrames())};
+    Round round(true, Round::Clock::Real);
+    const double milliseconds = SecondsSince(start) * 1000, megabytes = ResidentMegabytes();
+    return {milliseconds, megabytes, static_cast<double>(round.LaunchFrames()), round.FirstRoundFrame(),
+            round.OrdinaryFrame()};
 }
 
-/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time.
-std::pair<std::vector<double>, std::vector<double>> FastestLaunches() {
-    const DisplayKeptOpen display;
+struct Launches {
     std::vector<double> bare, game;
+    /// The round's slowest first frame and an ordinary one, of the launch in which they came nearest.
+    double firstRoundFrame = 0, ordinaryFrame = 0;
+};
+
+/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time.
+Launches FastestLaunches() {
+    const DisplayKeptOpen display;
+    Launches fastest;
     for (int turn = 0; turn < launchTurns; ++turn) {
-        const std::vector<double> bareTurn = InChild(BareLaunch), gameTurn = InChild(GameLaunch);
-        if (bare.empty() || bareTurn[0] < bare[0])
-            bare = bareTurn;
-        if (game.empty() || gameTurn[0] < game[0])
-            game = gameTurn;
+        const std::vector<double> bare = InChild(BareLaunch), game = InChild(GameLaunch);
+        if (fastest.bare.empty() || bare[0] < fastest.bare[0])
+            fastest.bare = bare;
+        if (fastest.game.empty() || game[0] < fastest.game[0])
+            fastest.game = game;
+        if (turn == 0 || game[3] / game[4] < fastest.firstRoundFrame / fastest.ordinaryFrame) {
+            fastest.firstRoundFrame = game[3];
+            fastest.ordinaryFrame = game[4];
+        }
     }
-    return {bare, game};
+    return fastest;
 }
 
 std::vector<double> RetriesAndMemory() {
@@ -189,7 +202,9 @@ int main(int argc, char** argv) try {
     }
     DrawUnpaced();
     // What needs a fresh process comes first, before this one has opened anything.
-    const auto [bare, game] = FastestLaunches();
+    const Launches launches = FastestLaunches();
+    const std::vector<double>& bare = launches.bare;
+    const std::vector<double>& game = launches.game;
     const std::vector<double> retry = InChild(RetriesAndMemory);
     const std::vector<double> quiet = InChild(QuietFrameAllocations);
     drawnPixels = {static_cast<int>(retry[3]), static_cast<int>(retry[4])};
@@ -237,6 +252,8 @@ int main(int argc, char** argv) try {
     ratioRow("launch to first held ball (ms)",
              fmt::format("bare SDL window {:.3g} + {} frames at 60 Hz", bare[0], launchFrames), game[0],
              bare[0] + launchFrames * 1000 / framesPerSecond, 1.1);
+    ratioRow("slowest frame of the round until its first held ball (ms)", "an ordinary frame of the round",
+             launches.firstRoundFrame, launches.ordinaryFrame, 2);
     rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
                     "60 Hz frames", "at most 3", retry[0], 1, retry[0], retry[0] <= 3});
     rows.push_back({"allocations in a quiet frame (most in 60)", "none", "0", quiet[0], 0, 0, quiet[0] == 0});

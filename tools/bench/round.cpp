@@ -5,10 +5,12 @@
 #include "game/ball_spawner.h"
 #include "game/game_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -21,21 +23,23 @@ bool IsHoldingBall() {
     return spawner && spawner->ballOnSpawner;
 }
 
-/// As the game's own loop runs frames, sleeping between them; answers how many it ran.
-int RunUntilHolding(Engine& engine) {
+/// As the game's own loop runs frames, sleeping between them, until `done` answers true; with how long each took to
+/// run, in milliseconds.
+std::vector<double> RunPaced(Engine& engine, auto&& done) {
     using Clock = std::chrono::steady_clock;
     constexpr auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     Clock::time_point previous = Clock::now(), due = previous;
-    int frames = 0;
-    for (; !IsHoldingBall(); ++frames) {
+    std::vector<double> times;
+    while (!done()) {
         if (Application::IsQuitting())
             throw std::runtime_error("the game quit before it held a ball");
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
         due = std::max(due + frame, Clock::now());
         std::this_thread::sleep_until(due);
     }
-    return frames;
+    return times;
 }
 
 } // namespace
@@ -60,7 +64,17 @@ Round::Round(bool windowed, Clock clock) {
         engine.OpenWindow(*Sprite::Load("icon"));
     _driver.emplace(engine);
     if (clock == Clock::Real) {
-        _launchFrames = RunUntilHolding(engine);
+        // The round's frames are those from the one that opened its scene.
+        std::optional<std::size_t> roundBegins;
+        const std::vector<double> launch = RunPaced(engine, [&, frames = std::size_t{0}]() mutable {
+            if (!roundBegins && Scenes::ActiveName() == "Game")
+                roundBegins = frames == 0 ? 0 : frames - 1;
+            ++frames;
+            return IsHoldingBall();
+        });
+        _launchFrames = static_cast<int>(launch.size());
+        _firstRoundFrame = *std::ranges::max_element(
+            launch.begin() + static_cast<std::ptrdiff_t>(roundBegins.value_or(0)), launch.end());
         return;
     }
     _driver->Frames();
@@ -69,6 +83,13 @@ Round::Round(bool windowed, Clock clock) {
     // The simulated clock outruns the pictures that the boot prepares on the worker pool, which a player's launch has
     // long finished by its round: nothing measured afterwards shares the machine with them.
     Background::Drain();
+}
+
+double Round::OrdinaryFrame() {
+    std::vector<double> times = RunPaced(_app->GetEngine(), [left = ordinaryFrames]() mutable { return left-- == 0; });
+    const auto middle = times.begin() + ordinaryFrames / 2;
+    std::ranges::nth_element(times, middle);
+    return *middle;
 }
 
 void Round::Place(const Pile& pile) {

@@ -34,10 +34,17 @@ public:
 
     /// On the real clock: the frames that the launch ran until the first ball was held.
     int LaunchFrames() const { return _launchFrames; }
+    /// On the real clock, in milliseconds: the slowest frame of the round until its first ball was held.
+    double FirstRoundFrame() const { return _firstRoundFrame; }
+    /// On the real clock, in milliseconds: the middle one of the round's next few frames.
+    double OrdinaryFrame();
 
 private:
+    static constexpr int ordinaryFrames = 60;
+
     drive::TemporaryFolder _dataFolder;
     int _launchFrames = 0;
+    double _firstRoundFrame = 0;
     std::optional<app::App> _app;
     std::optional<drive::Driver> _driver;
 };

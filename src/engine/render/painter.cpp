@@ -81,9 +81,51 @@ Sdl<SDL_Texture> Painter::NewTargetTexture(const RenderTexture::Descriptor& desc
     return texture;
 }
 
+const Raster& Painter::White() {
+    if (!_white.texture)
+        _white = Upload(Bitmap(Size(4), Color::White()), Filter::Point);
+    return _white;
+}
+
+void Painter::PrepareTarget(const RenderTexture::Descriptor& descriptor) {
+    std::erase_if(_preparedTargets,
+                  [&](const PreparedTarget& prepared) { return prepared.kind.format == descriptor.format; });
+    RenderTexture* const target = _target;
+    RenderTexture scratch(descriptor);
+    SetTarget(&scratch);
+    Draw(White(), Pose(), {0, 0, 1, 1}, Color::White());
+    Clear(Color::Clear());
+    SetTarget(target);
+    _preparedTargets.push_back({descriptor, std::move(scratch._texture)});
+}
+
+void Painter::WarmUp(const Raster& raster) {
+    RenderTexture* const target = _target;
+    for (std::size_t i = 0; i < scratchFormats.size(); ++i) {
+        if (!_scratch[i])
+            _scratch[i] = std::make_unique<RenderTexture>(
+                RenderTexture::Descriptor{.size = Size(1), .format = scratchFormats[i]});
+        SetTarget(_scratch[i].get());
+        Draw(raster, Pose(), {0, 0, 1, 1}, Color::White());
+    }
+    // Every frame clears the window before it draws.
+    if (!_placeholderScreen) {
+        SetTarget(nullptr);
+        Draw(raster, Pose(), {0, 0, 1, 1}, Color::White());
+    }
+    SetTarget(target);
+}
+
 void Painter::SetTarget(RenderTexture* target) {
-    if (target && !target->_texture)
-        target->_texture = NewTargetTexture(target->_descriptor);
+    if (target && !target->_texture) {
+        const auto prepared = std::ranges::find(_preparedTargets, target->_descriptor, &PreparedTarget::kind);
+        if (prepared != _preparedTargets.end()) {
+            target->_texture = std::move(prepared->texture);
+            _preparedTargets.erase(prepared);
+        } else {
+            target->_texture = NewTargetTexture(target->_descriptor);
+        }
+    }
     _target = target;
     SDL_SetRenderTarget(_renderer.get(), target ? target->_texture.get() : nullptr);
     SDL_GetRendererOutputSize(_renderer.get(), &_targetSize.x, &_targetSize.y);
@@ -134,11 +176,8 @@ void Painter::Copy(SDL_Texture& texture, const Rect& source, const Pose& pose, c
 }
 
 void Painter::Fill(const Pose& pose, const Rect& bounds, Color color) {
-    if (pose.rotation != 0) {
-        if (!_white.texture)
-            _white = Upload(Bitmap(Size(4), Color::White()), Filter::Point);
-        return Draw(_white, pose, bounds, color);
-    }
+    if (pose.rotation != 0)
+        return Draw(White(), pose, bounds, color);
     const Rect area = Rect::Around(pose.Apply(bounds.Centre()), bounds.Extent() * glm::abs(pose.scale));
     const SDL_Rect pixels = ToPixels(area, _targetSize.y);
     if (pixels.w <= 0 || pixels.h <= 0)

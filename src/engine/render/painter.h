@@ -2,8 +2,11 @@
 
 #include "engine/render/texture.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +28,12 @@ public:
 
     Raster Upload(const Bitmap& bitmap, Filter filter = Filter::Smooth);
 
+    /// Claims a render texture of this kind and draws into it once, for the next target of that kind to take over:
+    /// the renderer's first drawing into a texture costs more than any later one. It keeps one for each format.
+    void PrepareTarget(const RenderTexture::Descriptor& descriptor);
+    /// Draws the picture once where nobody sees it, into a pixel of each format and of the window, which the next
+    /// frame clears: the renderer's first drawing of a picture costs more than any later one.
+    void WarmUp(const Raster& raster);
     /// Null is the window.
     void SetTarget(RenderTexture* target);
     Size TargetSize() const { return _targetSize; }
@@ -48,12 +57,21 @@ public:
 
 private:
     void Copy(SDL_Texture& texture, const Rect& source, const Pose& pose, const Rect& bounds, bool mirrored);
+    struct PreparedTarget {
+        RenderTexture::Descriptor kind;
+        Sdl<SDL_Texture> texture;
+    };
+    static constexpr std::array scratchFormats{TextureFormat::R8G8B8A8, TextureFormat::B5G5R5A1};
+
     void MarkDrawn(Vec2 min, Vec2 max);
+    const Raster& White();
     Sdl<SDL_Texture> NewTargetTexture(const RenderTexture::Descriptor& descriptor);
 
     Sdl<SDL_Surface> _placeholderScreen;
     Sdl<SDL_Renderer> _renderer;
     Raster _white;
+    std::vector<PreparedTarget> _preparedTargets;
+    std::array<std::unique_ptr<RenderTexture>, scratchFormats.size()> _scratch;
     RenderTexture* _target = nullptr;
     Size _targetSize{0};
 };

@@ -181,7 +181,7 @@ void Sprite::UploadPrepared(Painter& painter) {
             room -= static_cast<std::int64_t>(preparation->size.x) * preparation->size.y;
             // One that failed is rasterised again where it is shown, and fails there as it would have.
             if (!preparation->Failed())
-                Guarded([&] { sprite->Cache(painter, preparation->Take()); });
+                Guarded([&] { painter.WarmUp(sprite->Cache(painter, preparation->Take()).raster); });
             return true;
         });
         return sprite->_preparations.empty();

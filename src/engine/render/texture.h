@@ -53,7 +53,8 @@ enum class TextureFormat { R8G8B8A8, B5G5R5A1 };
 
 std::string_view ToString(TextureFormat format);
 
-/// A texture that a camera draws into. Its memory on the renderer is claimed at the first drawing.
+/// A texture that a camera draws into. Its memory on the renderer is claimed at the first drawing, unless one of its
+/// kind was prepared.
 class RenderTexture final : public Texture {
 public:
     struct Descriptor {
@@ -67,6 +68,12 @@ public:
     };
 
     explicit RenderTexture(Descriptor descriptor) : _descriptor(descriptor) {}
+
+    /// Has the renderer claim the memory of a texture of this kind, and draw into it once, at the end of the frame:
+    /// the first texture of that kind takes it over, so that the frame which first draws into one need not.
+    static void Prepare(Descriptor descriptor);
+    /// Claims what was prepared.
+    static void ClaimPrepared(Painter& painter);
 
     Size Pixels() const override { return _descriptor.size; }
     const Descriptor& Describe() const { return _descriptor; }

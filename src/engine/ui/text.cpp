@@ -63,6 +63,11 @@ TextLayout Text::Fit(const Look& look) const {
     return layout;
 }
 
+void Text::Prepare(Vec2 box, float pixelsPerUnit) {
+    if (!text.empty())
+        Fit(LookIn(box, pixelsPerUnit));
+}
+
 void Text::Draw(Painter& painter, const Placement& at) {
     if (text.empty())
         return;

@@ -31,6 +31,10 @@ public:
     /// The room that the text needs at its full size, in canvas units; without a width, no line is wrapped.
     Vec2 PreferredSize(std::optional<float> width = {});
 
+    /// Lays the text out as its first drawing in a rectangle of this size would, on the main thread, so that the faces
+    /// and glyphs that it needs are ready by then.
+    void Prepare(Vec2 box, float pixelsPerUnit);
+
     void Draw(Painter& painter, const Placement& at) override;
 
 private:
