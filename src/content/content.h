@@ -39,7 +39,8 @@ void RegisterAccounts();
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
 void BuildGameScene(Object& scene);
-/// Rasterises on the worker pool the pictures that the first frame of a round shows.
+/// Readies what the first frame of a round shows: its pictures, rasterised on the worker pool, the balls' texture and
+/// the faces of the HUD's texts.
 void PrepareGameScene();
 void BuildMenuScene(Object& scene);
 void BuildPanelsScene(Object& scene);

@@ -26,11 +26,6 @@ std::uint32_t Pack(Color color) {
 Bitmap::HeldLayouts::HeldLayouts()
     : _drawn(SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888)), _kept(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)) {}
 
-Bitmap::HeldLayouts::~HeldLayouts() {
-    SDL_FreeFormat(_kept);
-    SDL_FreeFormat(_drawn);
-}
-
 Bitmap::Bitmap(Size size, Color fill) : _surface(NewSurface(size)) {
     if (fill != Color::Clear())
         std::ranges::fill(Data(), Pack(fill));

@@ -8,8 +8,6 @@
 #include <span>
 #include <string_view>
 
-struct SDL_PixelFormat;
-
 namespace engine {
 
 /// Pixels in memory: 32-bit ARGB with straight alpha, rows from the top.
@@ -24,13 +22,9 @@ public:
     class HeldLayouts {
     public:
         HeldLayouts();
-        ~HeldLayouts();
-        HeldLayouts(const HeldLayouts&) = delete;
-        HeldLayouts& operator=(const HeldLayouts&) = delete;
 
     private:
-        SDL_PixelFormat* _drawn;
-        SDL_PixelFormat* _kept;
+        Sdl<SDL_PixelFormat> _drawn, _kept;
     };
 
     /// Draws an SVG at exactly this size, stretching it if need be: a large one in horizontal bands, each on a thread

@@ -56,13 +56,13 @@ public:
     void Present();
 
 private:
-    void Copy(SDL_Texture& texture, const Rect& source, const Pose& pose, const Rect& bounds, bool mirrored);
     struct PreparedTarget {
         RenderTexture::Descriptor kind;
         Sdl<SDL_Texture> texture;
     };
     static constexpr std::array scratchFormats{TextureFormat::R8G8B8A8, TextureFormat::B5G5R5A1};
 
+    void Copy(SDL_Texture& texture, const Rect& source, const Pose& pose, const Rect& bounds, bool mirrored);
     void MarkDrawn(Vec2 min, Vec2 max);
     const Raster& White();
     Sdl<SDL_Texture> NewTargetTexture(const RenderTexture::Descriptor& descriptor);

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void SdlDeleter::operator()(SDL_PixelFormat* format) const {
+    SDL_FreeFormat(format);
+}
+
 void SdlDeleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+struct SDL_PixelFormat;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -15,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 struct SdlDeleter {
+    void operator()(SDL_PixelFormat* format) const;
     void operator()(SDL_Renderer* renderer) const;
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;
