@@ -133,6 +133,7 @@ public:
     /// All zero for a banner that does not exist.
     virtual Rect GetBannerLayout(std::string_view adUnitId) = 0;
     virtual void UpdateBannerPosition(std::string_view adUnitId, float x, float y) = 0;
+    virtual void UpdateBannerPosition(std::string_view adUnitId, BannerPlacement placement) = 0;
 
     virtual bool IsTablet() = 0;
     /// Pixels a density-independent unit.

@@ -106,6 +106,10 @@ public:
         Note("UpdateBannerPosition", adUnitId, fmt::format("{},{}", x, y));
         _service.UpdateBannerPosition(adUnitId, x, y);
     }
+    void UpdateBannerPosition(std::string_view adUnitId, BannerPlacement placement) override {
+        Note("UpdateBannerPosition", adUnitId, ToString(placement));
+        _service.UpdateBannerPosition(adUnitId, placement);
+    }
     bool IsTablet() override { return _service.IsTablet(); }
     float GetScreenDensity() override { return _service.GetScreenDensity(); }
 

@@ -3,7 +3,7 @@
 #include "journeys/journey.h"
 
 // The banner of the shipped app as the phone's own view of it behaves: it keeps the presses that land on it, and its
-// place and size in density-independent units whatever the window does.
+// size in density-independent units and its place at the bottom whatever the window does.
 
 namespace {
 
@@ -75,12 +75,15 @@ TEST_F(BannerJourney, AResizedWindowKeepsTheBannerInItsPlaceAndAtItsSizeInUnits)
         Vec2 size;
         bool rightAligned;
     };
-    // The tablet's banner is moved to the right once it has loaded, to a position of its own, which it keeps in
-    // units; a screen of the same shape has the same room in units, so it stays right there.
+    // The tablet's banner is moved to the right once it has loaded, to a position of its own, and placed so again on
+    // a screen of another shape, which has more room in units across or down.
     const std::vector<Case> cases = {
         {"default.json", {{540, 960}, {1080, 1920}, {720, 1560}, {900, 1000}, {400, 900}}, {320, 50}, false},
         {"tall_notch.json", {{1080, 2340}, {540, 1170}, {1440, 2400}, {600, 800}}, {320, 50}, false},
-        {"tablet.json", {{1536, 2048}, {768, 1024}, {1152, 1536}}, {728, 90}, true},
+        {"tablet.json",
+         {{1536, 2048}, {768, 1024}, {1152, 1536}, {1200, 2048}, {1536, 1600}, {1536, 2048}},
+         {728, 90},
+         true},
     };
     for (const Case& test : cases) {
         PlayOn(test.phone);
@@ -90,8 +93,9 @@ TEST_F(BannerJourney, AResizedWindowKeepsTheBannerInItsPlaceAndAtItsSizeInUnits)
             const Rect creative = Creative(), band = Band();
             EXPECT_NEAR(creative.width / Density(), test.size.x, 0.01f);
             EXPECT_NEAR(creative.height / Density(), test.size.y, 0.01f);
+            // The move's x is rounded up to a whole unit, which may push the banner past the edge by less than one.
             if (test.rightAligned)
-                EXPECT_NEAR(creative.x + creative.width, static_cast<float>(screen.x), 0.5f);
+                EXPECT_NEAR(creative.x + creative.width, static_cast<float>(screen.x), Density());
             else
                 EXPECT_NEAR(creative.Centre().x, static_cast<float>(screen.x) / 2, 0.5f);
             EXPECT_NEAR(creative.y, Screen::SafeArea().y, 0.5f);

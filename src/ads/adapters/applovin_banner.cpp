@@ -122,13 +122,32 @@ void AppLovinManager::OnBannerLoaded(const Notice& notice) {
     const Rect layout = service.GetBannerLayout(notice.adUnitId);
     if (layout.y <= 0)
         return;
+    MoveBottomBanner(layout.y);
+    HayQueReposicionarBannerBottom = false;
+}
+
+void AppLovinManager::MoveBottomBanner(float y) {
+    AdMediation& service = AdMediation::Get();
+    _bottomBannerScreen = Screen::Pixels();
     if (const int x = BannerOffsetX(); x >= -49) {
-        service.UpdateBannerPosition(bannerAdUnitId, static_cast<float>(x), layout.y);
+        service.UpdateBannerPosition(bannerAdUnitId, static_cast<float>(x), y);
         Log::Info("ZUV INFO BANNER: BOTTOM ----> Muevo el banner a la posicion ( {} , {} )", x,
                   service.GetBannerLayout(bannerAdUnitId).y);
         Log::Info("ZUV INFO BANNER: BOTTOM ----> REPOSICIONADO BANNER");
     }
-    HayQueReposicionarBannerBottom = false;
+}
+
+void AppLovinManager::OnUpdate() {
+    // The service keeps a moved banner where it was put, in units from the top left, so on a screen of another size
+    // it would float above the bottom or stop short of the right edge: it goes back to the bottom left and is moved
+    // as its load moved it.
+    if (!_bottomBannerScreen || *_bottomBannerScreen == Screen::Pixels())
+        return;
+    AdMediation& service = AdMediation::Get();
+    _bottomBannerScreen = Screen::Pixels();
+    service.UpdateBannerPosition(bannerAdUnitId, Placement::BottomLeft);
+    if (const float y = service.GetBannerLayout(bannerAdUnitId).y; y > 0)
+        MoveBottomBanner(y);
 }
 
 void AppLovinManager::ShowBanner(BannerPosition) {

@@ -5,6 +5,7 @@
 #include "services/ad_mediation.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,10 @@ private:
     /// Any format's paid impression, which needs nothing of the adapter.
     static void OnRevenuePaid(const Notice& notice);
     void OnBannerLoaded(const Notice& notice);
+    /// Moves the bottom banner from the bottom left, at `y`, to where its right edge meets the screen's, when there is
+    /// room for that.
+    void MoveBottomBanner(float y);
+    void OnUpdate() override;
     void CreateSpecialBanner(std::string_view identifier);
     int BannerOffsetX() const;
 
@@ -117,6 +122,8 @@ private:
     InterstitialCallback interstitialCallback;
     RewardedAdCallback rewardedAdCallback;
     bool HayQueReposicionarBannerBottom = false;
+    /// The screen's size when the bottom banner was last placed, from its load on.
+    std::optional<Size> _bottomBannerScreen;
     bool _isInitiated = false;
     CompletionSource<bool> _initTask;
 

@@ -263,6 +263,14 @@ void LocalAdMediation::UpdateBannerPosition(std::string_view adUnitId, float x, 
     }
 }
 
+void LocalAdMediation::UpdateBannerPosition(std::string_view adUnitId, BannerPlacement placement) {
+    Record("UpdateBannerPosition", {{"adUnitId", adUnitId}, {"placement", ToString(placement)}});
+    if (Banner* banner = FindBanner(adUnitId)) {
+        banner->configuration = {placement, Vec2(0)};
+        RedrawBanner(std::string(adUnitId));
+    }
+}
+
 void LocalAdMediation::RedrawBanner(const std::string& adUnitId) {
     Banner& banner = *FindBanner(adUnitId);
     if (banner.view)

@@ -45,6 +45,7 @@ public:
     void HideBanner(std::string_view adUnitId) override;
     Rect GetBannerLayout(std::string_view adUnitId) override;
     void UpdateBannerPosition(std::string_view adUnitId, float x, float y) override;
+    void UpdateBannerPosition(std::string_view adUnitId, BannerPlacement placement) override;
 
     bool IsTablet() override;
     float GetScreenDensity() override;
