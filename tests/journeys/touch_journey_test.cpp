@@ -68,9 +68,35 @@ protected:
         Wait(0.6);
     }
 
+    /// Expects a fingertip's square of each button in `reaches`, and writes each into the table that the test prints
+    /// when one falls short.
+    void ExpectFingertips(std::string_view file) {
+        // Within the eighth of a pixel that the walk may fall short by on either side.
+        const float measuring = 0.25f / Density();
+        for (const Reach& reach : reaches) {
+            const bool enough =
+                reach.takesTheSquare && reach.span.x >= fingertip - measuring && reach.span.y >= fingertip - measuring;
+            fellShort = fellShort || !enough;
+            table << fmt::format("{:16} {:34} {:22} {:6.1f} x {:6.1f}{}\n", file, reach.where, reach.button,
+                                 reach.span.x, reach.span.y, enough ? "" : "  short");
+            EXPECT_TRUE(reach.takesTheSquare) << reach.where << ": " << reach.button;
+            EXPECT_GE(reach.span.x, fingertip - measuring) << reach.where << ": " << reach.button;
+            EXPECT_GE(reach.span.y, fingertip - measuring) << reach.where << ": " << reach.button;
+        }
+    }
+
+    void TearDown() override {
+        if (fellShort)
+            std::cout << "Presses that reach each button, across x up, in density-independent units:\n" << table.str();
+        PlayerJourney::TearDown();
+    }
+
     std::vector<Reach> reaches;
 
 private:
+    std::ostringstream table;
+    bool fellShort = false;
+
     static Reach MeasureOne(const std::string& where, const Button& button) {
         const Vec2 middle = Driver::CentreOf(button.Owner());
         const auto reaches = [&](Vec2 pixel) {
@@ -104,7 +130,6 @@ private:
 
 TEST_F(TouchJourney, EveryButtonOfTheGameTheMenuAndTheDialogsTakesAFingertipOnEveryPhone) {
     const Json phone = device;
-    std::ostringstream table;
     for (const std::string_view file :
          {"default.json", "consent.json", "offline.json", "tall_notch.json", "tablet.json"}) {
         SCOPED_TRACE(file);
@@ -138,20 +163,11 @@ TEST_F(TouchJourney, EveryButtonOfTheGameTheMenuAndTheDialogsTakesAFingertipOnEv
         Drive().UntilScene("Menu");
         Measure("menu", *Scenes::Find("Canvas"));
 
-        for (const Reach& reach : reaches) {
-            table << fmt::format("{:16} {:34} {:22} {:6.1f} x {:6.1f}{}\n", file, reach.where, reach.button,
-                                 reach.span.x, reach.span.y, reach.takesTheSquare ? "" : "  short");
-            EXPECT_TRUE(reach.takesTheSquare) << reach.where << ": " << reach.button;
-            // Within the eighth of a pixel that the walk may fall short by on either side.
-            const float measuring = 0.25f / Density();
-            EXPECT_GE(reach.span.x, fingertip - measuring) << reach.where << ": " << reach.button;
-            EXPECT_GE(reach.span.y, fingertip - measuring) << reach.where << ": " << reach.button;
-        }
+        ExpectFingertips(file);
         if (file == "consent.json") {
             EXPECT_THAT(reaches, Contains(Field(&Reach::button, "ConsentButton")));
         }
     }
-    std::cout << "Presses that reach each button, across x up, in density-independent units:\n" << table.str();
 }
 
 } // namespace
