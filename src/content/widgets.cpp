@@ -1,6 +1,5 @@
 #include "content/widgets.h"
 
-#include "engine/system/screen.h"
 #include "engine/ui/layout.h"
 #include "ui/localization.h"
 #include "ui/popup.h"
@@ -13,19 +12,6 @@ namespace {
 
 // The buttons' pictures have a lip along the bottom, so their faces lie this much above the middle.
 constexpr float faceLift = 3;
-// The side of the square that a fingertip needs, in density-independent units: 160 of them to the inch.
-constexpr float fingertip = 48, unitsPerInch = 160;
-
-/// Keeps its element, which catches the pointer for the button that it lies in, centred on the button and at least a
-/// fingertip's square, whatever the size of the button's picture and the screen's density.
-class TouchArea final : public Layout {
-    void Apply() override {
-        const float dpi = Screen::Dpi();
-        const float pixels = fingertip * (dpi > 0 ? dpi / unitsPerInch : 1);
-        const Vec2 button = Owner().Parent()->GetRect()->Extent();
-        Owner().GetRect()->sizeDelta = glm::max(button, Vec2(pixels / CanvasScaler().PixelsPerUnit()));
-    }
-};
 
 /// Keeps its element at the sprite's shape and just large enough to cover the parent, with the point `kept` of the
 /// picture, as a fraction of it, where the same point of the parent lies: what is cut away goes from the other sides.
@@ -101,13 +87,6 @@ Text& Counter(Object& element, float fontSize, Color color) {
     counter.bold = true;
     counter.tabularFigures = true;
     return counter;
-}
-
-Button& TouchButton(Object& element, Action onClick) {
-    Object& area = Element(element, "TouchArea", {});
-    area.Add<TouchArea>();
-    CatchPointer(area);
-    return MakeButton(element, std::move(onClick));
 }
 
 Object& PrimaryButton(Object& parent, std::string name, std::string label, const Place& place, Action onClick) {

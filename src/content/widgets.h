@@ -38,9 +38,7 @@ Text& Heading(Object& element, std::string text, float fontSize, Color color = P
 /// code writes it, so it is not looked up.
 Text& Counter(Object& element, float fontSize, Color color = Palette::ink);
 
-/// Makes the element a button that takes presses over at least a fingertip's square, 48 x 48 density-independent
-/// units, however small its picture. Every button of the game's screens is made so.
-Button& TouchButton(Object& element, Action onClick = nullptr);
+// Every button of the game's screens is a `TouchButton`, which takes presses over at least a fingertip's square.
 
 Object& PrimaryButton(Object& parent, std::string name, std::string label, const Place& place,
                       Action onClick = nullptr);

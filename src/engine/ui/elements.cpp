@@ -1,6 +1,26 @@
 #include "engine/ui/elements.h"
 
+#include "engine/system/screen.h"
+#include "engine/ui/layout.h"
+
 namespace engine {
+namespace {
+
+// The side of the square that a fingertip needs, in density-independent units: 160 of them to the inch.
+constexpr float fingertip = 48, unitsPerInch = 160;
+
+/// Keeps its element, which catches the pointer for the button that it lies in, centred on the button and at least a
+/// fingertip's square, whatever the size of the button's picture and the screen's density.
+class TouchArea final : public Layout {
+    void Apply() override {
+        const float dpi = Screen::Dpi();
+        const float pixels = fingertip * (dpi > 0 ? dpi / unitsPerInch : 1);
+        const Vec2 button = Owner().Parent()->GetRect()->Extent();
+        Owner().GetRect()->sizeDelta = glm::max(button, Vec2(pixels / CanvasScaler().PixelsPerUnit()));
+    }
+};
+
+} // namespace
 
 Canvas& MakeCanvas(Object& object, int sortingOrder) {
     Canvas& canvas = object.Add<Canvas>();
@@ -54,6 +74,13 @@ Button& MakeButton(Object& element, Action onClick) {
     if (onClick)
         button.clicked.Add(std::move(onClick));
     return button;
+}
+
+Button& TouchButton(Object& element, Action onClick) {
+    Object& area = Element(element, "TouchArea", {});
+    area.Add<TouchArea>();
+    CatchPointer(area);
+    return MakeButton(element, std::move(onClick));
 }
 
 } // namespace engine

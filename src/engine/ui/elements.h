@@ -40,5 +40,8 @@ Text& Label(Object& element, std::string text, float fontSize, Color color);
 /// Lets the element catch the pointer, giving it an invisible graphic if it has none.
 Object& CatchPointer(Object& element);
 Button& MakeButton(Object& element, Action onClick = nullptr);
+/// Makes the element a button that takes presses over at least a fingertip's square, 48 x 48 density-independent
+/// units, however small its picture.
+Button& TouchButton(Object& element, Action onClick = nullptr);
 
 } // namespace engine
