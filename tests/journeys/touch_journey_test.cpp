@@ -2,12 +2,17 @@
 #include "engine/ui/user_interface.h"
 #include "game/game_manager.h"
 #include "journeys/journey.h"
+#include "services/ad_mediation.h"
+#include "services/consent_dialogs.h"
+#include "services/cross_promo.h"
+#include "services/in_app_review.h"
+#include "startup/pelko_manager.h"
 #include "ui/dialog_slot.h"
 
 #include <iostream>
 
-// Every button that a player meets on the shipped phones takes presses over a fingertip's square, 48 x 48
-// density-independent units, whatever the size of its picture.
+// Every button that a player meets on the shipped phones, the game's and the stand-ins' forms', takes presses over a
+// fingertip's square, 48 x 48 density-independent units, whatever the size of its picture.
 
 namespace {
 
@@ -167,6 +172,71 @@ TEST_F(TouchJourney, EveryButtonOfTheGameTheMenuAndTheDialogsTakesAFingertipOnEv
         if (file == "consent.json") {
             EXPECT_THAT(reaches, Contains(Field(&Reach::button, "ConsentButton")));
         }
+    }
+}
+
+TEST_F(TouchJourney, EveryButtonOfTheStandInsFormsTakesAFingertipOnEveryPhone) {
+    using namespace services;
+    const Json phone = device;
+    const auto measureThenTap = [&](std::string_view form, std::string_view closer) {
+        Drive().UntilObject(form);
+        Measure(std::string(form), *Scenes::Find(form));
+        Tap(closer);
+    };
+    for (const std::string_view file :
+         {"default.json", "consent.json", "offline.json", "tall_notch.json", "tablet.json"}) {
+        SCOPED_TRACE(file);
+        device = phone;
+        UsePhone(file);
+        // A new player on each phone, asked first for consent and for notifications.
+        device["consent"]["required"] = true;
+        device["notifications"]["permission"] = "ask";
+        Quit();
+        for (const auto& saved : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove_all(saved);
+        Launch();
+        reaches.clear();
+
+        measureThenTap("ConsentForm", "ConsentRefuse");
+        measureThenTap("PermissionPrompt", "PermissionDeny");
+        Drive().UntilScene("Game");
+        Tap("HudHomeButton");
+        Drive().UntilScene("Menu");
+        Tap("ConsentButton");
+        measureThenTap("PrivacyOptionsForm", "ConsentRefuse");
+
+        // A phone without a network never has an ad to show.
+        if (file != "offline.json") {
+            const AppLovinSettings& units = *Pelko::PelkoManager::Settings()->AppLovinSettings;
+            AdMediation& ads = AdMediation::Get();
+            Drive().Until([&] { return ads.IsInterstitialReady(units.AndroidInterstitialAdUnitId); }, "an ad");
+            ads.ShowInterstitial(units.AndroidInterstitialAdUnitId, "", "");
+            measureThenTap("TestAd", "AdCloseButton");
+            Drive().Until([&] { return ads.IsRewardedAdReady(units.AndroidRewardedAdUnitId); }, "a rewarded ad");
+            ads.ShowRewardedAd(units.AndroidRewardedAdUnitId, "", "");
+            measureThenTap("TestAd", "AdCloseButton");
+        }
+        AdMediation::Get().ShowMediationDebugger();
+        measureThenTap("MediationDebugger", "MediationDebuggerClose");
+
+        const Task<InAppReview::Error> review = InAppReview::Get().LaunchReviewFlow({1});
+        measureThenTap("ReviewSheet", "ReviewNotNow");
+
+        ConsentDialogs::Get().Show({"https://example.com/terms", "https://example.com/privacy"}, nullptr);
+        measureThenTap("TermsDialog", "TermsClose");
+        ConsentDialogs::ConsentDialog choices;
+        choices.sections = {ConsentDialogs::ToggleSection{"ads", "Ads Personalization", "Ads chosen for you.", true},
+                            ConsentDialogs::ButtonSection{nullptr, "Analytics", "What we measure.", "Open dashboard"},
+                            ConsentDialogs::ToggleSection{"news", "News", "Now and then a letter.", false}};
+        choices.privacyPolicyLinks = {"https://example.com/privacy", "https://example.org/privacy"};
+        const Task<> chosen = ConsentDialogs::Get().ShowAndWait(choices);
+        measureThenTap("ConsentDialog", "ConsentDialogSave");
+
+        LiveDevice().crossPromo.shows = true;
+        CrossPromo::Get().ShowPopup();
+        measureThenTap("CrossPromoPopup", "CrossPromoClose");
+
+        ExpectFingertips(file);
     }
 }
 

@@ -23,7 +23,7 @@ Object& CloseControl(Object& root, Action onClose) {
     Object& button = Element(root, "AdCloseButton", {{-44, -44}, {60, 60}, Anchor::topRight});
     Picture(button, "ui/circle", SystemLook::mist);
     Picture(Element(button, "Icon", {{}, {26, 26}}), "icons/close", SystemLook::night);
-    MakeButton(button, std::move(onClose));
+    TouchButton(button, std::move(onClose));
     return button;
 }
 

@@ -8,7 +8,9 @@
 #include "services/link_opener.h"
 #include "services/local/sheet.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -57,8 +59,16 @@ public:
     Object& Add(std::string name, float height, float gap = 6) {
         Object& row = Element(_room, std::move(name), {{0, -(_height + height / 2)}, {_width, height}, Anchor::top});
         _height += height + gap;
-        _room.GetRect()->sizeDelta.y = _height;
+        Fit();
         return row;
+    }
+
+    /// A row for a control, low enough that the square about it which takes its presses misses the last control's.
+    Object& AddControl(std::string name, float height, float gap = 6) {
+        const float reach = (controlRoom - height) / 2;
+        Space(std::max(_controlsEnd - (_height - reach), 0.0f));
+        _controlsEnd = _height + height + reach;
+        return Add(std::move(name), height, gap);
     }
 
     /// A row just tall enough for its text.
@@ -76,15 +86,19 @@ public:
 
     void Space(float height) {
         _height += height;
-        _room.GetRect()->sizeDelta.y = _height;
+        Fit();
     }
 
     float Width() const { return _width; }
 
 private:
+    /// The room holds the rows, and the square about the last control.
+    void Fit() { _room.GetRect()->sizeDelta.y = std::max(_height, _controlsEnd); }
+
     Object& _room;
     float _width;
     float _height = 0;
+    float _controlsEnd = std::numeric_limits<float>::lowest();
 };
 
 /// How a link reads on the phone: "example.com/privacy".
@@ -95,14 +109,14 @@ std::string WithoutScheme(std::string_view link) {
 
 /// Text in the accent colour that opens its link.
 void AddLink(Column& column, std::string label, std::function<void()> open) {
-    Object& row = column.Add("Link", 28, 2);
+    Object& row = column.AddControl("Link", 28, 2);
     Label(row, std::move(label), 16, SystemLook::accent);
-    MakeButton(row, std::move(open));
+    TouchButton(row, std::move(open));
 }
 
 void AddToggle(Column& column, const ConsentDialogs::ToggleSection& section, std::shared_ptr<bool> value) {
     column.Space(8);
-    Object& heading = column.Add(section.identifier, 34);
+    Object& heading = column.AddControl(section.identifier, 34);
     Text& title =
         Label(Element(heading, "Title", {{-30, 0}, {column.Width() - 60, 34}}), section.title, 19, SystemLook::night);
     title.bold = true;
@@ -116,10 +130,10 @@ void AddToggle(Column& column, const ConsentDialogs::ToggleSection& section, std
         knob.GetRect()->anchoredPosition.x = on ? 12 : -12;
     };
     show(*value);
-    MakeButton(toggle, Bind(track, [show, value] {
-                   *value = !*value;
-                   show(*value);
-               }));
+    TouchButton(toggle, Bind(track, [show, value] {
+                    *value = !*value;
+                    show(*value);
+                }));
     column.AddText("Description", section.description, 15, SystemLook::slate);
 }
 
@@ -127,7 +141,7 @@ void AddButton(Column& column, const ConsentDialogs::ButtonSection& section) {
     column.Space(14);
     column.AddText("Title", section.title, 19, SystemLook::night, true);
     column.AddText("Description", section.description, 15, SystemLook::slate);
-    SystemButton(column.Add("Section", 44), {"SectionButton", section.buttonLabel, section.onClick},
+    SystemButton(column.AddControl("Section", 44), {"SectionButton", section.buttonLabel, section.onClick},
                  {{}, {column.Width(), 44}}, false);
 }
 

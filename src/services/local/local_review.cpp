@@ -14,18 +14,20 @@ namespace {
 using Failure = SimulatedDevice::Review::Failure;
 
 constexpr int starCount = 5;
+constexpr float starSize = 52;
 
 /// The row of stars that the player taps to choose a rating; answers the chosen count, 0 while none is.
 std::shared_ptr<int> AddStars(Object& row) {
     auto chosen = std::make_shared<int>(0);
     auto& layout = row.Add<StackLayout>();
     layout.direction = StackLayout::Direction::LeftToRight;
-    layout.spacing = 8;
+    layout.spacing = controlRoom - starSize;
     std::vector<Ref<Image>> stars;
     for (int star = 1; star <= starCount; ++star)
-        stars.push_back(Picture(Element(row, fmt::format("ReviewStar{}", star), {{}, {52, 52}}), "ui/star_empty"));
+        stars.push_back(
+            Picture(Element(row, fmt::format("ReviewStar{}", star), {{}, Vec2(starSize)}), "ui/star_empty"));
     for (int star = 1; star <= starCount; ++star) {
-        MakeButton(stars[star - 1]->Owner(), [=] {
+        TouchButton(stars[star - 1]->Owner(), [=] {
             *chosen = star;
             for (int other = 1; other <= starCount; ++other)
                 stars[other - 1]->sprite = Sprite::Load(other <= star ? "ui/star_full" : "ui/star_empty");
@@ -69,7 +71,7 @@ void LocalInAppReview::ShowReviewSheet(const CompletionSource<>& closed) {
                .body = "Tap a star to rate it on the store.",
                .choices = {{"ReviewSubmit", "Submit", [=] { answer("Submit"); }},
                            {"ReviewNotNow", "Not now", [=] { answer("NotNow"); }}},
-               .extraHeight = 60,
+               .extraHeight = controlRoom,
                .extra = [stars](Object& row) { *stars = AddStars(row); }});
 }
 

@@ -54,7 +54,7 @@ Object& SystemButton(Object& parent, const SheetChoice& choice, const Place& pla
     Picture(button, "ui/rounded", prominent ? SystemLook::accent : SystemLook::mist);
     Label(Cover(button, "Label", {12, 6}), choice.label, 20, prominent ? SystemLook::paper : SystemLook::night).bold =
         true;
-    MakeButton(button, choice.onChosen);
+    TouchButton(button, choice.onChosen);
     return button;
 }
 
@@ -73,7 +73,7 @@ Object& ShowSheet(const Sheet& sheet) {
                 root.DestroyNow();
                 act();
             };
-            SystemButton(card, {choice.name, choice.label, closeAndAct}, {{}, {innerWidth, 54}},
+            SystemButton(card, {choice.name, choice.label, closeAndAct}, {{}, {innerWidth, controlRoom - spacing}},
                          &choice == &sheet.choices.front());
         }
         ShrinkToContent(card);

@@ -16,6 +16,11 @@ inline constexpr Color paper = Color::Hex(0xFFFFFF), mist = Color::Hex(0xE9EDF3)
                        night = Color::Hex(0x1F2733), accent = Color::Hex(0x3D6FD9);
 }
 
+/// The room, in canvas units, that a row of buttons takes, so that each button's touch area keeps within its own row:
+/// a fingertip's 48 density-independent units take 72 canvas units on a 540 x 960 screen of 240 dots an inch, the
+/// most that the shipped phones need.
+inline constexpr float controlRoom = 72;
+
 /// Sort orders above the game's ball overlay and dialogs, and below its toasts.
 enum class OverlayOrder { Banner = 1500, FullScreen = 30000 };
 
