@@ -29,6 +29,14 @@ bool IsUnder(const Object& element, const Object& root) {
     return false;
 }
 
+/// Whether the whole element lies where the phone draws nothing of its own.
+bool IsInSafeArea(const Object& element) {
+    const Rect bounds = element.GetRect()->Bounds();
+    const Pose pose = element.WorldPose();
+    const Rect safe = Screen::SafeArea();
+    return safe.Contains(pose.Apply(bounds.Min())) && safe.Contains(pose.Apply(bounds.Max()));
+}
+
 class TouchJourney : public PlayerJourney {
 protected:
     struct Reach {
@@ -175,12 +183,17 @@ TEST_F(TouchJourney, EveryButtonOfTheGameTheMenuAndTheDialogsTakesAFingertipOnEv
     }
 }
 
-TEST_F(TouchJourney, EveryButtonOfTheStandInsFormsTakesAFingertipOnEveryPhone) {
+TEST_F(TouchJourney, EveryButtonOfTheStandInsFormsLiesInTheSafeAreaAndTakesAFingertipOnEveryPhone) {
     using namespace services;
     const Json phone = device;
     const auto measureThenTap = [&](std::string_view form, std::string_view closer) {
         Drive().UntilObject(form);
-        Measure(std::string(form), *Scenes::Find(form));
+        const Object& root = *Scenes::Find(form);
+        Measure(std::string(form), root);
+        for (const engine::Ref<Button>& button : Scenes::FindAll<Button>())
+            if (IsUnder(button->Owner(), root)) {
+                EXPECT_TRUE(IsInSafeArea(button->Owner())) << form << ": " << button->Owner().name;
+            }
         Tap(closer);
     };
     for (const std::string_view file :

@@ -1,5 +1,6 @@
 #include "services/local/ad_screens.h"
 
+#include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -19,8 +20,16 @@ void TestLabel(Object& parent, const Place& place, float fontSize) {
     Label(Cover(badge, "Text", {8, 2}), "Test ad", fontSize, SystemLook::paper).bold = true;
 }
 
-Object& CloseControl(Object& root, Action onClose) {
-    Object& button = Element(root, "AdCloseButton", {{-44, -44}, {60, 60}, Anchor::topRight});
+/// Keeps its element over the screen's safe area, clear of the phone's bars and notch.
+class SafeAreaFit final : public Layout {
+    void Apply() override {
+        const Rect area = Screen::SafeArea();
+        Owner().GetRect()->Stretch(area.Min() / Screen::Extent(), area.Max() / Screen::Extent());
+    }
+};
+
+Object& CloseControl(Object& parent, Action onClose) {
+    Object& button = Element(parent, "AdCloseButton", {{-44, -44}, {60, 60}, Anchor::topRight});
     Picture(button, "ui/circle", SystemLook::mist);
     Picture(Element(button, "Icon", {{}, {26, 26}}), "icons/close", SystemLook::night);
     TouchButton(button, std::move(onClose));
@@ -64,8 +73,10 @@ TestAdView ShowTestAd(bool rewarded, std::string placement, Action onClose) {
     TestAdView view;
     view.root = ShowOverlay("TestAd", OverlayOrder::FullScreen, [&](Object& root) {
         Solid(Cover(root, "Backdrop"), SystemLook::night);
-        TestLabel(root, {{80, -44}, {116, 40}, Anchor::topLeft}, 19);
-        CloseControl(root, std::move(onClose));
+        Object& controls = Cover(root, "Controls");
+        controls.Add<SafeAreaFit>();
+        TestLabel(controls, {{80, -44}, {116, 40}, Anchor::topLeft}, 19);
+        CloseControl(controls, std::move(onClose));
 
         Object& card = Element(root, "Card", {{0, 10}, {440, rewarded ? 560.0f : 480.0f}});
         Picture(card, "ui/rounded", SystemLook::paper);
