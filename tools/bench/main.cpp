@@ -120,7 +120,7 @@ std::vector<double> GameLaunch() {
 
 struct Launches {
     std::vector<double> bare, game;
-    /// The round's slowest first frame and an ordinary one, of the launch in which they came nearest.
+    /// The round's slowest first frame and an ordinary one, each the fastest of the launches'.
     double firstRoundFrame = 0, ordinaryFrame = 0;
 };
 
@@ -134,10 +134,8 @@ Launches FastestLaunches() {
             fastest.bare = bare;
         if (fastest.game.empty() || game[0] < fastest.game[0])
             fastest.game = game;
-        if (turn == 0 || game[3] / game[4] < fastest.firstRoundFrame / fastest.ordinaryFrame) {
-            fastest.firstRoundFrame = game[3];
-            fastest.ordinaryFrame = game[4];
-        }
+        fastest.firstRoundFrame = turn == 0 ? game[3] : std::min(fastest.firstRoundFrame, game[3]);
+        fastest.ordinaryFrame = turn == 0 ? game[4] : std::min(fastest.ordinaryFrame, game[4]);
     }
     return fastest;
 }
