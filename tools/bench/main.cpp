@@ -25,6 +25,15 @@ constexpr int ballsDrawn = 50;
 constexpr int warmingRetries = 50, retries = 200;
 constexpr int pileRepetitions = 100, frameRepetitions = 5, launchTurns = 3;
 constexpr double framesPerSecond = 60;
+/// The frames of a launch, from its first to the one in which the spawner holds a ball, as the start-up's waits make
+/// them at 60 Hz: the first frame and the next, in which the update check answers (2); the boot's two waits of 100 ms
+/// (6 each); the logo scene's first frame and the one that it waits (2); the module starts' waits for the consent
+/// information, the Facebook and Firebase SDKs and AppLovin (one each, a service's 10 ms answer included) and for
+/// Singular (2); and the game scene's load: the frame that it waits, the one that loads it and the scene's first (3).
+constexpr int startUpFrames = 2 + 2 * 6 + 2 + 4 + 2 + 3;
+/// A wait of 100 ms begins part-way into a frame, and may end in the frame after its sixth; a long frame inside it
+/// lets it end in its fifth.
+constexpr int startUpFramesAtMost = startUpFrames + 2;
 
 double Fastest(const std::vector<double>& times) {
     return *std::ranges::min_element(times);
@@ -122,6 +131,8 @@ struct Launches {
     std::vector<double> bare, game;
     /// The round's slowest first frame and an ordinary one, each the fastest of the launches'.
     double firstRoundFrame = 0, ordinaryFrame = 0;
+    /// The most frames that a launch ran until its first held ball.
+    int mostFrames = 0;
 };
 
 /// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time.
@@ -136,6 +147,7 @@ Launches FastestLaunches() {
             fastest.game = game;
         fastest.firstRoundFrame = turn == 0 ? game[3] : std::min(fastest.firstRoundFrame, game[3]);
         fastest.ordinaryFrame = turn == 0 ? game[4] : std::min(fastest.ordinaryFrame, game[4]);
+        fastest.mostFrames = std::max(fastest.mostFrames, static_cast<int>(game[2]));
     }
     return fastest;
 }
@@ -244,12 +256,16 @@ int main(int argc, char** argv) try {
                     fmt::format("ratio at most {:.2f}", ratio60), time("game pile240"), time("bare Box2D pile240"),
                     ratio240, hundredths(ratio240) <= hundredths(ratio60)});
     ratioRow("whole frame in a window (ms)", "bare SDL", time("game frame"), time("bare SDL frame"), 1.5);
-    // The start-up waits as a phone would: the floor is a bare window and the frames of those waits, as this launch
-    // counted them.
-    const int launchFrames = static_cast<int>(game[2]);
+    // The start-up waits as a phone would: the floor is a bare window and the frames that those waits make, so that a
+    // wait added to the start-up makes the ratio worse, and the row below shows it in frames.
     ratioRow("launch to first held ball (ms)",
-             fmt::format("bare SDL window {:.3g} + {} frames at 60 Hz", bare[0], launchFrames), game[0],
-             bare[0] + launchFrames * 1000 / framesPerSecond, 1.1);
+             fmt::format("bare SDL window {:.3g} + {} frames at 60 Hz", bare[0], startUpFrames), game[0],
+             bare[0] + startUpFrames * 1000 / framesPerSecond, 1.1);
+    rows.push_back({fmt::format("frames of the launch to first held ball (most of {})", launchTurns),
+                    "the start-up's waits at 60 Hz", fmt::format("at most {}", startUpFramesAtMost),
+                    static_cast<double>(launches.mostFrames), startUpFrames,
+                    static_cast<double>(launches.mostFrames) / startUpFrames,
+                    launches.mostFrames <= startUpFramesAtMost});
     ratioRow("slowest frame of the round until its first held ball (ms)", "an ordinary frame of the round",
              launches.firstRoundFrame, launches.ordinaryFrame, 2);
     rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
