@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <map>
@@ -278,7 +279,13 @@ int main(int argc, char** argv) try {
                     retry[2] / retry[1], retry[2] - retry[1] <= 5});
     Print(rows);
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    const auto failing = std::ranges::count(rows, false, &Row::holds);
+    if (failing == 0)
+        return EXIT_SUCCESS;
+    // After the table, wherever the two streams go.
+    std::fflush(stdout);
+    fmt::print(stderr, "doubledrop-bench: {} of {} rows do not hold\n", failing, rows.size());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "doubledrop-bench: {}\n", error.what());
     return EXIT_FAILURE;
