@@ -132,9 +132,9 @@ void BareScreen::Draw(const Pile& pile) {
     SDL_RenderPresent(_renderer);
 }
 
-BareWindow::BareWindow()
+BareWindow::BareWindow(int width, int height)
     : _window(Checked(
-          SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, SDL_WINDOW_SHOWN),
+          SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, SDL_WINDOW_SHOWN),
           "open a window")),
       _renderer(NewRenderer(*_window)) {
     SDL_RenderClear(_renderer);

@@ -46,7 +46,7 @@ private:
 /// Opens and shows a window with a renderer, as a bare SDL program starts; closes it when it goes.
 class BareWindow {
 public:
-    BareWindow();
+    BareWindow(int width, int height);
     ~BareWindow();
 
 private:

@@ -111,10 +111,18 @@ void GameDrawing(benchmark::State& state) {
         round.Frame();
 }
 
-std::vector<double> BareLaunch() {
+/// The screen of the default phone, in devices/default.json.
+constexpr engine::Size phoneScreen{540, 960};
+/// What the game may hold beyond a bare window on that phone.
+constexpr double phoneMegabytesMore = 60;
+/// What each pixel beyond the phone's may add to that: the round's first frame holds its pictures at the screen's size,
+/// about eight pictures of 4 bytes a pixel when it rasterises only what it draws.
+constexpr double bytesMorePerPixel = 8 * 4;
+
+std::vector<double> BareLaunch(engine::Size size) {
     const Clock::time_point start = Clock::now();
     SDL_Init(SDL_INIT_VIDEO);
-    const BareWindow window;
+    const BareWindow window(size.x, size.y);
     return {SecondsSince(start) * 1000, ResidentMegabytes()};
 }
 
@@ -128,20 +136,37 @@ std::vector<double> GameLaunch() {
             round.OrdinaryFrame()};
 }
 
+/// As the launch above on the tablet, for what it holds in memory by the first held ball; with the window's size, which
+/// the desktop may have made smaller than the tablet's screen.
+std::vector<double> TabletLaunch() {
+    Round round(true, Round::Clock::Real, "tablet.json");
+    const double megabytes = ResidentMegabytes();
+    const engine::Size window = engine::Screen::Pixels();
+    return {megabytes, static_cast<double>(window.x), static_cast<double>(window.y)};
+}
+
 struct Launches {
     std::vector<double> bare, game;
     /// The round's slowest first frame and an ordinary one, each the fastest of the launches'.
     double firstRoundFrame = 0, ordinaryFrame = 0;
     /// The most frames that a launch ran until its first held ball.
     int mostFrames = 0;
+    /// On the tablet, the least resident memory of each side, in megabytes, and the size of the game's window, at
+    /// which the bare one opens.
+    double tabletMegabytes = 0, bareTabletMegabytes = 0;
+    engine::Size tabletWindow;
 };
 
-/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time.
+/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time. Beside them the tablet's
+/// launches, of which each side keeps its least memory.
 Launches FastestLaunches() {
     const DisplayKeptOpen display;
     Launches fastest;
     for (int turn = 0; turn < launchTurns; ++turn) {
-        const std::vector<double> bare = InChild(BareLaunch), game = InChild(GameLaunch);
+        const std::vector<double> bare = InChild([] { return BareLaunch(phoneScreen); }), game = InChild(GameLaunch);
+        const std::vector<double> tablet = InChild(TabletLaunch);
+        fastest.tabletWindow = {static_cast<int>(tablet[1]), static_cast<int>(tablet[2])};
+        const std::vector<double> bareTablet = InChild([&] { return BareLaunch(fastest.tabletWindow); });
         if (fastest.bare.empty() || bare[0] < fastest.bare[0])
             fastest.bare = bare;
         if (fastest.game.empty() || game[0] < fastest.game[0])
@@ -149,6 +174,8 @@ Launches FastestLaunches() {
         fastest.firstRoundFrame = turn == 0 ? game[3] : std::min(fastest.firstRoundFrame, game[3]);
         fastest.ordinaryFrame = turn == 0 ? game[4] : std::min(fastest.ordinaryFrame, game[4]);
         fastest.mostFrames = std::max(fastest.mostFrames, static_cast<int>(game[2]));
+        fastest.tabletMegabytes = turn == 0 ? tablet[0] : std::min(fastest.tabletMegabytes, tablet[0]);
+        fastest.bareTabletMegabytes = turn == 0 ? bareTablet[1] : std::min(fastest.bareTabletMegabytes, bareTablet[1]);
     }
     return fastest;
 }
@@ -207,7 +234,9 @@ int main(int argc, char** argv) try {
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        fmt::print(stderr, "doubledrop-bench: needs a display to draw in; without one, run it as xvfb-run -a {}\n",
+        fmt::print(stderr,
+                   "doubledrop-bench: needs a display to draw in; without one, run it on a virtual screen that holds "
+                   "the tablet's window: xvfb-run -a -s '-screen 0 1680x2240x24' {}\n",
                    argv[0]);
         return EXIT_FAILURE;
     }
@@ -272,8 +301,16 @@ int main(int argc, char** argv) try {
     rows.push_back({fmt::format("retry to first held ball (frames, worst of {})", warmingRetries + retries),
                     "60 Hz frames", "at most 3", retry[0], 1, retry[0], retry[0] <= 3});
     rows.push_back({"allocations in a quiet frame (most in 60)", "none", "0", quiet[0], 0, 0, quiet[0] == 0});
-    rows.push_back({"resident memory (MB)", "bare SDL window", "at most 60 MB more", game[1], bare[1],
-                    game[1] / bare[1], game[1] - bare[1] <= 60});
+    rows.push_back({"resident memory (MB)", "bare SDL window", fmt::format("at most {} MB more", phoneMegabytesMore),
+                    game[1], bare[1], game[1] / bare[1], game[1] - bare[1] <= phoneMegabytesMore});
+    const engine::Size& tablet = launches.tabletWindow;
+    const double morePixels = static_cast<double>(tablet.x) * tablet.y - phoneScreen.x * phoneScreen.y;
+    const double tabletMegabytesMore = phoneMegabytesMore + bytesMorePerPixel * morePixels / (1024 * 1024);
+    rows.push_back({fmt::format("resident memory on the tablet, {} x {} (MB)", tablet.x, tablet.y),
+                    "bare SDL window of that size", fmt::format("at most {:.0f} MB more", tabletMegabytesMore),
+                    launches.tabletMegabytes, launches.bareTabletMegabytes,
+                    launches.tabletMegabytes / launches.bareTabletMegabytes,
+                    launches.tabletMegabytes - launches.bareTabletMegabytes <= tabletMegabytesMore});
     rows.push_back({fmt::format("resident memory after {} more retries (MB)", retries),
                     fmt::format("after {}", warmingRetries), "flat (within 5 MB)", retry[2], retry[1],
                     retry[2] / retry[1], retry[2] - retry[1] <= 5});

@@ -44,9 +44,11 @@ std::vector<double> RunPaced(Engine& engine, auto&& done) {
 
 } // namespace
 
-Round::Round(bool windowed, Clock clock) {
+Round::Round(bool windowed, Clock clock, const std::string& device) {
     app::LaunchOptions options;
     options.installFolder = app::FindInstallFolder();
+    if (!device.empty())
+        options.device = {ReadJsonFile(options.installFolder / "devices" / device), device};
     options.dataFolder = _dataFolder.Path();
     options.seed = 7;
     // Only what went wrong interrupts the tables.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -20,8 +21,9 @@ public:
         Real
     };
 
-    /// With a window it draws each frame; without one it draws nothing.
-    explicit Round(bool windowed, Clock clock = Clock::Simulated);
+    /// With a window it draws each frame; without one it draws nothing. `device` names a file of `devices/`, laid over
+    /// the default phone.
+    explicit Round(bool windowed, Clock clock = Clock::Simulated, const std::string& device = "");
 
     /// Starts a new round and drops the pile into it. Its balls never merge, so that it stays the pile that the bare
     /// floors step.
