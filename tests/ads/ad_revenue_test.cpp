@@ -45,6 +45,21 @@ TEST_F(AdRevenue, EachImpressionGoesToTheAttributionAndAnalyticsServicesAndOnlyW
     }
 }
 
+TEST_F(AdRevenue, ABannerMovedSizedOrColouredOnScreenIsNoNewImpression) {
+    LaunchWithAds();
+    AdvertisementManager::ShowBanner();
+    Drive().UntilObject("TestBanner");
+    Wait(0.5);
+    Spy().UpdateBannerPosition("dd-banner-android", 10, 20);
+    Spy().UpdateBannerPosition("dd-banner-android", services::AdMediation::BannerPlacement::BottomLeft);
+    Spy().SetBannerWidth("dd-banner-android", 300);
+    Spy().SetBannerBackgroundColor("dd-banner-android", {1, 1, 1, 0});
+    Wait(0.5);
+    EXPECT_THAT(Calls("singular", "ReportAdRevenue"), SizeIs(1));
+    ShowBannerAgain();
+    EXPECT_THAT(Calls("singular", "ReportAdRevenue"), SizeIs(2)) << "Shown again, it is seen again.";
+}
+
 TEST_F(AdRevenue, AnImpressionPaidForIsReportedEvenWhenTheAdapterGoesBeforeTheNextFrame) {
     LaunchWithAds();
     auto paid = std::make_shared<std::atomic<bool>>(false);

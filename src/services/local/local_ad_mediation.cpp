@@ -273,6 +273,8 @@ void LocalAdMediation::UpdateBannerPosition(std::string_view adUnitId, BannerPla
 
 void LocalAdMediation::RedrawBanner(const std::string& adUnitId) {
     Banner& banner = *FindBanner(adUnitId);
+    // A banner on screen that is only moved, sized or coloured again is the same impression.
+    const bool onScreen = static_cast<bool>(banner.view);
     if (banner.view)
         banner.view->DestroyNow();
     if (!banner.visible || !banner.loaded)
@@ -282,7 +284,8 @@ void LocalAdMediation::RedrawBanner(const std::string& adUnitId) {
             return BannerFrame{GetBannerLayout(adUnitId), GetScreenDensity()};
         },
         banner.background);
-    Raise(About(Source::Banner, Event::RevenuePaid, adUnitId));
+    if (!onScreen)
+        Raise(About(Source::Banner, Event::RevenuePaid, adUnitId));
 }
 
 LocalAdMediation::Banner* LocalAdMediation::FindBanner(std::string_view adUnitId) {
