@@ -8,12 +8,74 @@
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
 // Copying and merging documents recurse, so the depth is bounded where they come in.
-constexpr int deepestNesting = 64;
+constexpr std::size_t deepestNesting = 64;
+
+/// Builds the document from the parser's events. The library's own builder, given a callback to bound the depth,
+/// looks over all the members of a list or an object each time one of them ends, which costs n squared.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(std::string_view source) : _source(source) {}
+
+    Json Take() { return std::move(_document); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+    bool key(Json::string_t& key) {
+        _key = std::move(key);
+        return true;
+    }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    Json& Place(Json value) {
+        if (_open.empty())
+            return _document = std::move(value);
+        if (_open.size() > deepestNesting)
+            throw DataError(fmt::format("{}: nested too deeply", _source));
+        Json& container = *_open.back();
+        if (container.is_array())
+            return container.emplace_back(std::move(value));
+        return container[_key] = std::move(value);
+    }
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::string_view _source;
+    Json _document;
+    /// The lists and objects begun and not yet ended, outermost first. Nothing is added to one while an inner one is
+    /// open, so the addresses hold.
+    std::vector<Json*> _open;
+    std::string _key;
+};
 
 template <class Number> bool Fits(const Json& json) {
     return json.is_number() && json.get<double>() >= static_cast<double>(std::numeric_limits<Number>::lowest()) &&
@@ -23,19 +85,16 @@ template <class Number> bool Fits(const Json& json) {
 } // namespace
 
 Json ParseJson(std::string_view text, std::string_view source) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepestNesting)
-            throw DataError(fmt::format("{}: nested too deeply", source));
-        return true;
-    };
+    DocumentBuilder builder(source);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error& error) {
         const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
         throw DataError(fmt::format("{}: not valid JSON (line {})", source, line));
     } catch (const Json::exception&) {
         throw DataError(fmt::format("{}: a number is out of range", source));
     }
+    return builder.Take();
 }
 
 Json ReadJsonFile(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/json_object.h"
 #include "engine/assets/resources.h"
 #include "engine/base/color.h"
 #include "engine/base/value.h"
@@ -15,7 +16,8 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+/// Objects keep their keys in the order of the file.
+using Json = nlohmann::basic_json<JsonObject>;
 
 /// Both throw `DataError`, naming the source. The message never quotes the text, which may hold keys.
 Json ParseJson(std::string_view text, std::string_view source);
