@@ -27,9 +27,22 @@ SimulatedDevice LoadDevice(const LaunchOptions& options) {
     return device;
 }
 
-template <class Settings> void LoadSettings(const Patch& patch = {}) {
-    ReadRecord(Resources::Add<Settings>(Settings::resourceName), AssetPath("resources", Settings::resourceName, "json"),
-               patch);
+/// The framework's settings, of which a launch also needs the module list and a scene to go on to from the logo:
+/// without either, the start-up would stay there for good.
+struct LaunchSettings {
+    Pelko::PelkoSettings& settings;
+
+    void Read(Fields& fields) {
+        settings.Read(fields);
+        fields.Require(static_cast<bool>(settings.Managers), "Managers", "expected the module list");
+        fields.Require(Scenes::IsRegistered(settings.sceneToLoad), "sceneToLoad", "expected the name of a scene");
+    }
+};
+
+/// `Record` reads the asset, and may check more than its fields.
+template <class Settings, class Record = Settings&> void LoadSettings(const Patch& patch = {}) {
+    Record record{Resources::Add<Settings>(Settings::resourceName)};
+    ReadRecord(record, AssetPath("resources", Settings::resourceName, "json"), patch);
 }
 
 EngineConfig Configure(const LaunchOptions& options, const Manifest& manifest, const SimulatedDevice& device) {
@@ -74,7 +87,7 @@ App::App(const LaunchOptions& options, const Manifest& manifest, const Simulated
     services::InstallLocalServices(_surroundings);
     *Ostrel::PlayerPrefs::keyText = manifest.storeKeyText;
     content::RegisterContent();
-    LoadSettings<Pelko::PelkoSettings>(options.settings);
+    LoadSettings<Pelko::PelkoSettings, LaunchSettings>(options.settings);
     LoadSettings<Pelko::DailyWheelSettings>();
     Scenes::Load(0);
 }

@@ -30,6 +30,13 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
     const std::string unknownKey = files.Write("key.json", R"({"screen": {"colour": 1}})").string();
     const std::string badScreen = files.Write("screen.json", R"({"screen": {"width": -4}})").string();
     const std::string badLine = files.Write("script.txt", "wait 1\n  jump 3\n").string();
+    // Each would leave the start-up on the logo for good.
+    const std::string nullScene = files.Write("null.json", R"({"sceneToLoad": null})").string();
+    const std::string emptyScene = files.Write("empty.json", R"({"sceneToLoad": ""})").string();
+    const std::string unknownScene = files.Write("unknown.json", R"({"sceneToLoad": "Nowhere"})").string();
+    const std::string noModules = files.Write("modules.json", R"({"Managers": null})").string();
+    const std::string noScene = "over K3QSettings.json: sceneToLoad: expected the name of a scene";
+    const std::string noModuleList = "over K3QSettings.json: Managers: expected the module list";
     const struct {
         std::string_view program;
         std::vector<std::string> arguments;
@@ -43,6 +50,11 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
         {"doubledrop-drive", {"--settings", badJson, "-"}, badJson + ": not valid JSON"},
         {"doubledrop-drive", {"--settings", wrongType, "-"}, "over K3QSettings.json: activateLog: expected true"},
         {"doubledrop-drive", {"--device", unknownKey, "-"}, "over default.json: screen.colour: unknown key"},
+        {"doubledrop", {"--settings", nullScene}, "doubledrop: " + nullScene + ' ' + noScene},
+        {"doubledrop-drive", {"--settings", emptyScene, "-"}, noScene},
+        {"doubledrop-drive", {"--settings", unknownScene, "-"}, noScene},
+        {"doubledrop", {"--settings", noModules}, noModuleList},
+        {"doubledrop-drive", {"--settings", noModules, "-"}, noModuleList},
         {"doubledrop-drive", {"--device", badScreen, "-"}, "screen.width: expected 1 to 8192 pixels"},
         {"doubledrop-drive", {"/no/such/script"}, "cannot read /no/such/script"},
         {"doubledrop-drive", {badLine}, "doubledrop-drive: line 2: unknown command \"jump\""},

@@ -84,8 +84,8 @@ TEST_F(OlderLogoDriver, LoadsTheGameOnceHoweverOftenTheTermsClose) {
 }
 
 TEST_F(OlderLogoDriver, StaysOnTheLogoWithoutASceneToLoad) {
-    settings["sceneToLoad"] = "";
     LaunchEmpty();
+    PelkoSettings::Load()->sceneToLoad = "";
     LogoSceneManager& driver = Driver();
     driver.TermsOfServiceDialogClosed();
     Wait(10);
@@ -94,8 +94,8 @@ TEST_F(OlderLogoDriver, StaysOnTheLogoWithoutASceneToLoad) {
 }
 
 TEST_F(OlderLogoDriver, LoadsTheSceneEvenWithoutABus) {
-    settings["sceneToLoad"] = "Other";
     LaunchEmpty();
+    PelkoSettings::Load()->sceneToLoad = "Other";
     Scenes::Register("Other", [](Object&) {});
     Driver().TermsOfServiceDialogClosed();
     Wait(1.5);

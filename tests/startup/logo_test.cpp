@@ -70,8 +70,9 @@ TEST_F(Logo, GoesOnWithoutModulesWhenTheTemplateLacksTheFrameworkManager) {
 }
 
 TEST_F(Logo, StaysForGoodWhenTheFrameworkFailsToStart) {
-    settings["Managers"] = nullptr;
+    // Settings without a module list never reach a launch, so the list goes once they are read.
     Launch();
+    PelkoSettings::Load()->Managers = nullptr;
     Drive().UntilScene("Logo");
     Wait(10);
     EXPECT_EQ(Scenes::ActiveName(), "Logo");

@@ -26,6 +26,10 @@ void Scenes::Prepare(std::string_view name) {
         Guarded(found->prepare);
 }
 
+bool Scenes::IsRegistered(std::string_view name) {
+    return std::ranges::find(Self()._scenes, name, &Scene::name) != Self()._scenes.end();
+}
+
 std::shared_ptr<SceneLoad> Scenes::Load(int index) {
     Scenes& self = Self();
     if (index < 0 || index >= std::ssize(self._scenes))

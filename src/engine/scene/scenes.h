@@ -44,6 +44,7 @@ public:
     static void Register(std::string name, Builder builder, Action prepare = nullptr);
     /// Runs the scene's `prepare`; it neither loads the scene nor complains of one that is unknown.
     static void Prepare(std::string_view name);
+    static bool IsRegistered(std::string_view name);
 
     /// Replaces the open scene at the end of the frame; the last request wins. An unknown scene throws.
     static std::shared_ptr<SceneLoad> Load(int index);
