@@ -26,7 +26,14 @@ void AddPatchOption(CLI::App& parser, const std::string& name, Patch& patch, con
 }
 
 void AddLaunchOptions(CLI::App& parser, LaunchOptions& launch) {
-    parser.add_option("--data-dir", launch.dataFolder, "Where the player's data is saved")->type_name("DIR");
+    const auto readFolder = [&folder = launch.dataFolder](const std::string& name) {
+        // An empty name would stand for the default folder.
+        if (name.empty())
+            throw CLI::ValidationError("--data-dir", "expected the name of a folder");
+        folder = name;
+    };
+    parser.add_option_function<std::string>("--data-dir", readFolder, "Where the player's data is saved")
+        ->type_name("DIR");
     AddPatchOption(parser, "--settings", launch.settings, "assets/resources/K3QSettings.json");
     AddPatchOption(parser, "--device", launch.device, "devices/default.json");
     parser.add_flag("--debug", launch.debug, "Behave as a debug build");

@@ -44,6 +44,8 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
     } cases[] = {
         {"doubledrop", {"--bogus"}, "doubledrop: The following argument was not expected: --bogus"},
         {"doubledrop", {"--seed", "seven"}, "--seed"},
+        {"doubledrop", {"--data-dir", ""}, "doubledrop: --data-dir: expected the name of a folder"},
+        {"doubledrop-drive", {"--data-dir", "", "-"}, "doubledrop-drive: --data-dir: expected the name of a folder"},
         {"doubledrop-drive", {}, "SCRIPT is required"},
         {"doubledrop-drive", {"--now", "yesterday", "-"}, "--now: expected a date such as 2025-03-07T14:05:09Z"},
         {"doubledrop-drive", {"--settings", "/no/such.json", "-"}, "cannot read /no/such.json"},
@@ -60,8 +62,9 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
         {"doubledrop-drive", {badLine}, "doubledrop-drive: line 2: unknown command \"jump\""},
     };
     for (const auto& row : cases) {
-        std::vector<std::string> arguments{"--data-dir", dataFolder};
-        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        std::vector<std::string> arguments = row.arguments;
+        if (std::ranges::find(arguments, "--data-dir") == arguments.end())
+            arguments.insert(arguments.begin(), {"--data-dir", dataFolder});
         const Outcome outcome = Process::Run(BuiltProgram(row.program), {.arguments = arguments, .input = "wait 1\n"});
         EXPECT_EQ(outcome.exitCode, 1) << row.complaint;
         EXPECT_THAT(outcome.errors, HasSubstr(row.complaint));
