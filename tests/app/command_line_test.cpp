@@ -30,6 +30,7 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
     const std::string unknownKey = files.Write("key.json", R"({"screen": {"colour": 1}})").string();
     const std::string badScreen = files.Write("screen.json", R"({"screen": {"width": -4}})").string();
     const std::string badLine = files.Write("script.txt", "wait 1\n  jump 3\n").string();
+    const std::string badKey = files.Write("key.txt", "key Escape\nkey Bogus\n").string();
     // Each would leave the start-up on the logo for good.
     const std::string nullScene = files.Write("null.json", R"({"sceneToLoad": null})").string();
     const std::string emptyScene = files.Write("empty.json", R"({"sceneToLoad": ""})").string();
@@ -60,6 +61,7 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
         {"doubledrop-drive", {"--device", badScreen, "-"}, "screen.width: expected 1 to 8192 pixels"},
         {"doubledrop-drive", {"/no/such/script"}, "cannot read /no/such/script"},
         {"doubledrop-drive", {badLine}, "doubledrop-drive: line 2: unknown command \"jump\""},
+        {"doubledrop-drive", {badKey}, "doubledrop-drive: line 2: unknown key \"Bogus\""},
     };
     for (const auto& row : cases) {
         std::vector<std::string> arguments = row.arguments;

@@ -140,7 +140,9 @@ TEST_F(Notices, KeysArePressedForOneFrameAndGoByNameInAnyCase) {
     Frames();
     Drive().Key("Escape");
     Frames();
-    EXPECT_THAT(pressed, ElementsAre(false, true, false));
+    Run("key escape");
+    Frames();
+    EXPECT_THAT(pressed, ElementsAre(false, true, false, true, false));
 }
 
 TEST_F(Notices, PauseAndLowMemoryReachTheirListeners) {

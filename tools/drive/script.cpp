@@ -71,8 +71,12 @@ Step ParseCommand(Words& words) {
     }
     if (command == "touches")
         return Call(&Driver::Touches, words.NextNumber("fingers", 0, 10));
-    if (command == "key")
-        return Call(&Driver::Key, words.Rest("a key"));
+    if (command == "key") {
+        const std::string key = words.Rest("a key");
+        if (!Input::IsKeyName(key))
+            throw DriveError(fmt::format("unknown key \"{}\"", key));
+        return Call(&Driver::Key, key);
+    }
     if (command == "drop")
         return Call(&Driver::Drop, words.NextNumber("a world x", -100.0f, 100.0f));
     if (command == "ball") {

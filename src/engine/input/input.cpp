@@ -2,13 +2,20 @@
 
 #include "engine/base/text.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace engine {
 
 bool Input::KeyPressed(std::string_view key) {
     return std::ranges::any_of(Self()._keys, [&](const std::string& down) { return EqualsIgnoringCase(down, key); });
+}
+
+// The window names the keys as SDL does.
+bool Input::IsKeyName(std::string_view name) {
+    return SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
 }
 
 void Input::SetPointerHeld(bool held) {

@@ -31,6 +31,8 @@ public:
 
     /// Keys go by their names, such as "P" or "Escape", in any letter case.
     static bool KeyPressed(std::string_view key);
+    /// Whether a key of the keyboard goes by this name.
+    static bool IsKeyName(std::string_view name);
 
     // What the window or the driver reports between frames.
     void MovePointer(Vec2 position) { _pointer = position; }
