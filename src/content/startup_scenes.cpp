@@ -34,20 +34,18 @@ void AnimateLogo(LogoManager& manager, Object& logo) {
                                      .onEnter = Bind(event, &AnimationEvent::PlayLogoSound)}};
 }
 
-/// The older driver of the logo scene serves the version label with its settings, and its object is the one under
-/// which dialogs open, so it outlives the scene as they do. It stays switched off: none of its own steps runs, and it
-/// makes no overlays of its own beside the framework's.
-Ref<LogoSceneManager> PlaceOlderDriver(Object& scene, const Splash& splash) {
+/// The older driver of the logo scene serves the version label with its settings lookup, and its object is the one
+/// under which dialogs open, so it outlives the scene as they do. The driver itself stands on an inactive child, where
+/// it is never created or started: it takes none of its own steps, so the logo manager alone sets the store's secure
+/// mode and the logo, and no overlays stand beside the framework's.
+Ref<LogoSceneManager> PlaceOlderDriver(Object& scene) {
     if (const Ref<Object> placed = Scenes::Find(DialogSlot::hostName))
-        return placed->Get<LogoSceneManager>();
+        return placed->GetInChildren<LogoSceneManager>();
     Object& host = scene.AddChild(std::string(DialogSlot::hostName));
-    auto& driver = host.Add<LogoSceneManager>();
-    driver.SetEnabled(false);
-    driver.backgroundImage = splash.background;
-    driver.logoImage = splash.logo;
-    driver.audioSource = host.Add<AudioSource>();
     host.Add<KeepAcrossScenes>();
-    return driver;
+    Object& driver = host.AddChild("OlderDriver");
+    driver.SetActive(false);
+    return driver.Add<LogoSceneManager>();
 }
 
 } // namespace
@@ -62,7 +60,7 @@ void BuildBootScene(Object& scene) {
 
 void BuildLogoScene(Object& scene) {
     const Splash splash(scene);
-    splash.footer.Owner().Add<Version>().manager = PlaceOlderDriver(scene, splash);
+    splash.footer.Owner().Add<Version>().manager = PlaceOlderDriver(scene);
 
     Object& driver = scene.AddChild("LogoManager");
     auto& manager = driver.Add<LogoManager>();

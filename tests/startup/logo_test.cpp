@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "core/prefs/player_prefs.h"
+#include "engine/render/sprite.h"
 #include "engine/system/files.h"
 #include "engine/ui/text.h"
 #include "startup/logo_manager.h"
@@ -12,6 +13,13 @@
 namespace {
 
 using Logo = AppTest;
+
+/// Every older driver in the scenes, which stands on an inactive object.
+std::size_t OlderDrivers() {
+    std::size_t count = 0;
+    Scenes::Visit([&count](const Object& object) { count += object.GetAll<LogoSceneManager>().size(); });
+    return count;
+}
 
 TEST_F(Logo, SwitchesTheLogOnWhenTheSettingsAskAndTheBootLeftItOff) {
     struct Case {
@@ -111,9 +119,27 @@ TEST_F(Logo, LabelsTheVersionWithTheNoticeThroughTheOlderDriverWhichTakesNoStepO
     Run("tap ConsentAccept\n until scene Game");
     const engine::Ref<Object> host = Scenes::Find(DialogSlot::hostName);
     ASSERT_TRUE(host);
-    EXPECT_TRUE(host->Get<LogoSceneManager>());
-    EXPECT_THAT(Scenes::FindAll<LogoSceneManager>(), SizeIs(1));
+    EXPECT_TRUE(host->GetInChildren<LogoSceneManager>());
+    EXPECT_EQ(OlderDrivers(), 1U);
     EXPECT_THAT(Logged("LoadGDPR"), IsEmpty());
+}
+
+TEST_F(Logo, LeavesTheStoreAndThePicturesToTheLogoManagerSinceTheOlderDriverIsNeverCreated) {
+    // A backdrop of its own shows whether anything but the scene set the picture.
+    settings["logoBackgroundSprite"] = "backgrounds/menu";
+    settings["copyrightNotice"] = "© Test maker";
+    Launch();
+    Scenes::Register("Logo", [](Object& scene) {
+        content::BuildLogoScene(scene);
+        scene.GetInChildren<LogoManager>()->SetEnabled(false);
+    });
+    Drive().UntilScene("Logo");
+    Frames(2);
+    EXPECT_FALSE(*Ostrel::PlayerPrefs::securityModeEnabled) << "The shipped settings ask for secure mode.";
+    const engine::Ref<Image> backdrop = Driver::Find("Backdrop")->Get<Image>();
+    EXPECT_EQ(backdrop->sprite, Sprite::Load("backgrounds/logo"));
+    EXPECT_FALSE(Driver::Find("Logo")->Get<Image>()->preserveAspect);
+    EXPECT_THAT(Driver::Find("Footer")->Get<Text>()->text, EndsWith("\n© Test maker"));
 }
 
 TEST_F(Logo, LabelsTheVersionAloneWithoutADriver) {
@@ -134,7 +160,7 @@ TEST_F(Logo, ReachedFromTheMenuGoesStraightOnOnTheRunningFramework) {
     EXPECT_EQ(PelkoManager::GetNumAppLaunch(), 1);
     EXPECT_EQ(Ostrel::PlayerPrefs::GetInt("PELKO_numAppLaunch"), 1);
     EXPECT_THAT(Scenes::FindAll<PelkoManager>(), SizeIs(1));
-    EXPECT_THAT(Scenes::FindAll<LogoSceneManager>(), SizeIs(1));
+    EXPECT_EQ(OlderDrivers(), 1U);
     EXPECT_THAT(Logged("Starting to load"), SizeIs(1));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
