@@ -9,10 +9,9 @@ namespace Pelko {
 Ref<PelkoSettings> LogoSceneManager::settings() {
     if (!_settings)
         _settings = settings_K3Q ? settings_K3Q : PelkoSettings::Load();
-    if (!_settings) {
+    // The logo manager stays on the logo without settings, so the lookup only says so and leaves the app running.
+    if (!_settings)
         Log::Error("K3Q Settings not found!");
-        Application::Quit(-1);
-    }
     return _settings;
 }
 

@@ -12,7 +12,7 @@ public:
     Ref<PelkoSettings> settings_K3Q;
     bool isAnimationOver = false;
 
-    /// With no settings to be found, logs that and quits the app.
+    /// With no settings to be found, logs that and answers none.
     Ref<PelkoSettings> settings();
     const std::string& sceneToLoad() { return settings()->sceneToLoad; }
     int animationTime() { return settings()->animationTime; }

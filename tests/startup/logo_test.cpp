@@ -89,6 +89,18 @@ TEST_F(Logo, StaysForGoodWhenTheFrameworkFailsToStart) {
     EXPECT_THAT(Logged("PELKO :: Startup Scene"), IsEmpty());
 }
 
+TEST_F(Logo, StaysOnTheLogoWithoutSettingsWhereNothingQuitsTheApp) {
+    Launch();
+    Resources::Forget<PelkoSettings>(PelkoSettings::resourceName);
+    Drive().UntilScene("Logo");
+    Wait(10);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(Scenes::ActiveName(), "Logo");
+    // The version label asked the older driver for them.
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("K3Q Settings not found!"));
+    EXPECT_THAT(TakeExceptions(), Not(IsEmpty()));
+}
+
 TEST_F(Logo, SetsTheStoresSecureModeBeforeAnyModuleWrites) {
     for (const bool secure : {true, false}) {
         settings["encryptedPlayerPrefs"] = secure;
