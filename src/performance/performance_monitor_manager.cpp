@@ -46,7 +46,7 @@ void PerformanceMonitorManager::CheckPerformance(float unscaledDeltaTime, bool l
     Log::Info(
         "PerformanceMonitor averageFrameTime{} _sustainedLoadEndThresholdMs{} / HasSustainedHighLoad {} :: FPS {}",
         average, _sustainedLoadEndThresholdMs, BoolText(HasSustainedHighLoad()), _fps);
-    Log::Info("PerformanceMonitor >> {} ", fmt::join(_frameTimeBuffer, " "));
+    Log::Info("PerformanceMonitor >> {} ", LogJoin(_frameTimeBuffer, " "));
 }
 
 // The states form a ring: a half-way one waits for its second, wider threshold however far the load swings back.

@@ -85,7 +85,8 @@ TEST_F(Logging, WritesItsNumbersAsNumberTextsUnlessTheFieldGivesAFormat) {
     const float seconds = 16.0f / 9;
     Log::Info("seconds {} revenue {} rounded {:.2f}", seconds, 6.0570987268518515e-05, 2.0 / 3);
     Log::Warning("count {} half {}", 7, 0.5);
-    EXPECT_THAT(Logged(),
-                ElementsAre("seconds 1.7777778 revenue 6.05709872685185E-05 rounded 0.67", "count 7 half 0.5"));
+    Log::Info("frames {} / {}", LogJoin(std::vector{seconds, 2.5e-6f}, " "), LogJoin(std::vector{1, 2}, ", "));
+    EXPECT_THAT(Logged(), ElementsAre("seconds 1.7777778 revenue 6.05709872685185E-05 rounded 0.67", "count 7 half 0.5",
+                                      "frames 1.7777778 2.5E-06 / 1, 2"));
     EXPECT_EQ(Log::Format("{}", 1e-6), "1E-06");
 }

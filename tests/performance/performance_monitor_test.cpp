@@ -37,6 +37,12 @@ TEST_F(PerformanceMonitor, WaitsOnTheWayInHoweverTheLoadSwings) {
     EXPECT_TRUE(Feed(60, 100).back());
 }
 
+TEST_F(PerformanceMonitor, LogsItsFrameTimesInTheLogsNumberForm) {
+    for (int frame = 0; frame < 60; ++frame)
+        monitor.CheckPerformance(frame == 59 ? 1e-8f : 1.0f / 64, true);
+    EXPECT_THAT(Logged("PerformanceMonitor >> "), ElementsAre(EndsWith(" 15.625 15.625 1E-05 ")));
+}
+
 TEST_F(PerformanceMonitor, TellsASpikeForExactlyItsFrame) {
     const auto spikes = [&](std::initializer_list<float> frames) {
         std::vector<bool> seen;

@@ -88,7 +88,7 @@ std::vector<TOut> Map(const std::vector<TIn>& list, const std::type_identity_t<M
 }
 
 template <class T> void PrintList(const std::vector<T>& list) {
-    Log::Info("{}", fmt::join(list, ", "));
+    Log::Info("{}", LogJoin(list, ", "));
 }
 
 /// Whether the lists hold the same items in any order. It removes each pair that it matches from both.

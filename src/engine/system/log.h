@@ -32,6 +32,12 @@ template <class T> decltype(auto) LogArgument(T&& argument) {
         return std::forward<T>(argument);
 }
 
+/// The items of a range joined by the separator, each written as a log line writes its argument.
+template <class Range> struct LogJoin {
+    const Range& items;
+    std::string_view separator;
+};
+
 /// The format of a log line that takes `Args`, checked as each argument is written.
 template <class... Args>
 using LogFormatString =
@@ -116,4 +122,18 @@ template <class T> struct fmt::formatter<engine::LogNumber<T>> : fmt::formatter<
 
 private:
     bool _plain = true;
+};
+
+template <class Range> struct fmt::formatter<engine::LogJoin<Range>> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
+
+    auto format(const engine::LogJoin<Range>& join, fmt::format_context& context) const {
+        auto out = context.out();
+        for (bool first = true; const auto& item : join.items) {
+            if (!std::exchange(first, false))
+                out = std::copy(join.separator.begin(), join.separator.end(), out);
+            out = fmt::format_to(out, "{}", engine::LogArgument(item));
+        }
+        return out;
+    }
 };
