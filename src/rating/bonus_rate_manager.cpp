@@ -58,17 +58,6 @@ bool BonusRateManager::TryToShowRate(int currentLevel, RateCallback callback) {
     return Instance() && Instance()->tryToShowRate(currentLevel, std::move(callback));
 }
 
-bool BonusRateManager::ShowNativeRate(RateCallback callback) {
-    return Instance() && Instance()->showNativeRate(std::move(callback));
-}
-
-void BonusRateManager::ButtonRateAction(RateCallback callback) {
-    if (!Instance())
-        return;
-    Instance()->rateEvent();
-    callback(true);
-}
-
 bool BonusRateManager::launchForm() {
     if (isOpened())
         return false;

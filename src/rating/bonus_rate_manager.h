@@ -13,7 +13,9 @@ class BonusRateStar;
 
 /// Offers a bonus for a rating of one to five stars, under the rules of the rate prompt but with its own settings and
 /// stored keys. It announces the bonus on the bus; whoever grants it observes that.
-class BonusRateManager final : public RatePrompt, public Singleton<BonusRateManager> {
+class BonusRateManager final : public RatePrompt,
+                               public Singleton<BonusRateManager>,
+                               public RatePromptEntries<BonusRateManager> {
 public:
     static constexpr std::string_view PlayerPrefRateVersion = "BonusRateManager::rateVersion";
     static constexpr std::string_view PlayerPrefShowDate = "BonusRateManager::showDate";
@@ -34,9 +36,6 @@ public:
     bool tryToShowRate(int currentLevel, RateCallback callback) {
         return RatePrompt::tryToShowRate(currentLevel, std::move(callback));
     }
-
-    static bool ShowNativeRate(RateCallback callback);
-    static void ButtonRateAction(RateCallback callback);
 
     void AddStar(const Ref<BonusRateStar>& _rateStar);
     /// Fills the stars up to this one.

@@ -52,17 +52,6 @@ Task<bool> RateManager::tryToShowRate(int currentLevel, RateCallback callback) {
     return Task<bool>::Completed(RatePrompt::tryToShowRate(currentLevel, std::move(callback)));
 }
 
-bool RateManager::ShowNativeRate(RateCallback callback) {
-    return Instance() && Instance()->showNativeRate(std::move(callback));
-}
-
-void RateManager::ButtonRateAction(RateCallback callback) {
-    if (!Instance())
-        return;
-    Instance()->rateEvent();
-    callback(true);
-}
-
 bool RateManager::isPreV2Rate() {
     const int decided = Stored::Int(PlayerPrefIsOldStandardRate, -1);
     if (decided != -1) {

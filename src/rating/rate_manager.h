@@ -9,7 +9,7 @@ class RatePopup;
 
 /// Asks the player whether they like the game, and then for a rating or for a feedback mail. The game asks it
 /// after a retried round; it opens by its stored counters and the thresholds of its settings.
-class RateManager final : public RatePrompt, public Singleton<RateManager> {
+class RateManager final : public RatePrompt, public Singleton<RateManager>, public RatePromptEntries<RateManager> {
 public:
     static constexpr std::string_view PlayerPrefRateVersion = "RateManager::rateVersion";
     static constexpr std::string_view PlayerPrefShowDate = "RateManager::showDate";
@@ -30,10 +30,6 @@ public:
     /// Answers, already completed, whether the dialog opened. False without a module.
     static Task<bool> TryToShowRate(int currentLevel, RateCallback callback = nullptr);
     Task<bool> tryToShowRate(int currentLevel, RateCallback callback);
-
-    static bool ShowNativeRate(RateCallback callback);
-    /// For a template's button: rates, then tells the callback.
-    static void ButtonRateAction(RateCallback callback);
 
     /// Whether the player knew the older rate prompt. Decided once, on the first start, and kept.
     static bool isPreV2Rate();

@@ -118,4 +118,20 @@ private:
     std::optional<services::InAppReview::ReviewInfo> _playReviewInfo;
 };
 
+/// The static entry points of both prompts, on `Prompt`'s instance; without it they do nothing.
+template <class Prompt> class RatePromptEntries {
+public:
+    static bool ShowNativeRate(RateCallback callback) {
+        return Prompt::Instance() && Prompt::Instance()->showNativeRate(std::move(callback));
+    }
+
+    /// For a template's button: rates, then tells the callback.
+    static void ButtonRateAction(RateCallback callback) {
+        if (!Prompt::Instance())
+            return;
+        Prompt::Instance()->rateEvent();
+        callback(true);
+    }
+};
+
 } // namespace Pelko

@@ -1,4 +1,5 @@
 #include "game/game_manager.h"
+#include "rating/bonus_rate_manager.h"
 #include "rating/prompt_journey.h"
 #include "rating/rate_manager.h"
 #include "rating/rating_views.h"
@@ -156,6 +157,24 @@ TEST_F(RateJourney, CountsAsClosedOnceItsDialogIsDestroyedInAnyWay) {
     Frames();
     EXPECT_FALSE(RateManager::Instance()->isOpened());
     EXPECT_TRUE(Show(7));
+}
+
+TEST_F(RateJourney, EitherPromptsButtonActionRatesThroughItsOwnModuleAndTellsTheCallback) {
+    std::vector<bool> told;
+    const RateCallback tell = [&told](bool rated) { told.push_back(rated); };
+    LaunchEmpty();
+    RateManager::ButtonRateAction(tell);
+    BonusRateManager::ButtonRateAction(tell);
+    EXPECT_THAT(told, IsEmpty()) << "There is no module to rate with.";
+
+    LaunchToGame();
+    RateManager::ButtonRateAction(tell);
+    BonusRateManager::ButtonRateAction(tell);
+    EXPECT_THAT(told, ElementsAre(true, true));
+    EXPECT_EQ(PlayerPrefs::GetInt("RateManager::rated"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("BonusRateManager::rated"), 1);
+    Wait(1);
+    EXPECT_THAT(events, ElementsAre("Rated_on_shown_0", "Rated", "Bonus_Rate_Rated_on_shown_0", "Rated"));
 }
 
 TEST_F(RateJourney, AnswersFalseWithItsModuleOff) {
