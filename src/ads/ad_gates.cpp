@@ -17,6 +17,24 @@ double DaysSinceInstall() {
     return Total<std::chrono::days>(Time::UtcNow() - PelkoManager::GetInstallDate());
 }
 
+/// The thresholds that both gates share before a first ad of the format: minutes and days since the install, and
+/// launches. The first one that is not reached is logged under the format's name.
+bool PassesFirstAdThresholds(std::string_view format, double minutesBefore, double daysBefore, int launchesBefore) {
+    if (const double minutes = MinutesSinceInstall(); minutes < minutesBefore) {
+        Log::Info("PELKO: Not enough minutes before first {} : {} / {}", format, minutes, minutesBefore);
+        return false;
+    }
+    if (const double days = DaysSinceInstall(); days < daysBefore) {
+        Log::Info("PELKO: Not enough days before first {} : {} / {}", format, days, daysBefore);
+        return false;
+    }
+    if (const int launches = PelkoManager::GetNumAppLaunch(); launches < launchesBefore) {
+        Log::Info("PELKO: Not enough appLaunches before first {} : {} / {}", format, launches, launchesBefore);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool AdvertisementManager::WillShowInterstitial(int currentLevel) {
@@ -35,21 +53,9 @@ bool AdvertisementManager::PassesInterstitialGate(int currentLevel) {
                   settings.playedTimeBeforeFirstInterstitial);
         return false;
     }
-    if (const double minutes = MinutesSinceInstall(); minutes < settings.minutesBeforeFirstInterstitial) {
-        Log::Info("PELKO: Not enough minutes before first interstitial : {} / {}", minutes,
-                  settings.minutesBeforeFirstInterstitial);
+    if (!PassesFirstAdThresholds("interstitial", settings.minutesBeforeFirstInterstitial,
+                                 settings.daysBeforeFirstInterstitial, settings.numLaunchesBeforeFirstInterstitial))
         return false;
-    }
-    if (const double days = DaysSinceInstall(); days < settings.daysBeforeFirstInterstitial) {
-        Log::Info("PELKO: Not enough days before first interstitial : {} / {}", days,
-                  settings.daysBeforeFirstInterstitial);
-        return false;
-    }
-    if (const int launches = PelkoManager::GetNumAppLaunch(); launches < settings.numLaunchesBeforeFirstInterstitial) {
-        Log::Info("PELKO: Not enough appLaunches before first interstitial : {} / {}", launches,
-                  settings.numLaunchesBeforeFirstInterstitial);
-        return false;
-    }
     if (settings.useTimeBetweenInterstitials) {
         const double pause = Total<std::chrono::seconds>(Time::UtcNow() - TimeLastShowAd);
         Log::Info("timeFromLastAd >> {}", pause);
@@ -136,21 +142,8 @@ bool AdvertisementManager::PassesBannerGate() {
                   settings.playedTimeBeforeFirstBanner);
         return false;
     }
-    if (const double minutes = MinutesSinceInstall(); minutes < settings.minutesBeforeFirstBanner) {
-        Log::Info("PELKO: Not enough minutes before first banner : {} / {}", minutes,
-                  settings.minutesBeforeFirstBanner);
-        return false;
-    }
-    if (const double days = DaysSinceInstall(); days < settings.daysBeforeFirstBanner) {
-        Log::Info("PELKO: Not enough days before first banner : {} / {}", days, settings.daysBeforeFirstBanner);
-        return false;
-    }
-    if (const int launches = PelkoManager::GetNumAppLaunch(); launches < settings.numLaunchesBeforeFirstBanner) {
-        Log::Info("PELKO: Not enough appLaunches before first banner : {} / {}", launches,
-                  settings.numLaunchesBeforeFirstBanner);
-        return false;
-    }
-    return true;
+    return PassesFirstAdThresholds("banner", settings.minutesBeforeFirstBanner, settings.daysBeforeFirstBanner,
+                                   settings.numLaunchesBeforeFirstBanner);
 }
 
 void AdvertisementManager::HideBanner() {
