@@ -58,21 +58,16 @@ bool AdvertisementManager::IsBannerReady() {
 }
 
 bool AdvertisementManager::ShowInterstitial(int currentLevel, InterstitialCallback callback, InterstitialKind kind) {
-    if (!WillShowInterstitial(currentLevel)) {
-        if (callback)
-            callback(AdResult::Skipped);
-        return false;
-    }
-    AdvertisementManager& module = *Started();
-    if (module.ShowCrossPromo(callback))
-        return true;
-    return module.ShowInterstitialAd(callback, [&module, kind](InterstitialCallback wrapper) {
-        module._provider->ShowInterstitialByKind(kind, wrapper);
-    });
+    return ShowLevelInterstitial(currentLevel, callback, kind, false);
 }
 
 bool AdvertisementManager::ShowSceneInterstitial(int currentLevel, InterstitialCallback callback,
                                                  InterstitialKind kind) {
+    return ShowLevelInterstitial(currentLevel, callback, kind, true);
+}
+
+bool AdvertisementManager::ShowLevelInterstitial(int currentLevel, const InterstitialCallback& callback,
+                                                 InterstitialKind kind, bool overEmptyScene) {
     if (!WillShowInterstitial(currentLevel)) {
         if (callback)
             callback(AdResult::Skipped);
@@ -81,7 +76,8 @@ bool AdvertisementManager::ShowSceneInterstitial(int currentLevel, InterstitialC
     AdvertisementManager& module = *Started();
     if (module.ShowCrossPromo(callback))
         return true;
-    Scenes::Load(emptySceneName);
+    if (overEmptyScene)
+        Scenes::Load(emptySceneName);
     return module.ShowInterstitialAd(callback, [&module, kind](InterstitialCallback wrapper) {
         module._provider->ShowInterstitialByKind(kind, wrapper);
     });

@@ -101,6 +101,9 @@ private:
     bool AdvanceLevelCounter();
     bool IsRatingDialogOpen() const;
 
+    /// Both interstitials by level: the gates, the cross-promotion popup, and then the adapter's ad of that kind.
+    static bool ShowLevelInterstitial(int currentLevel, const InterstitialCallback& callback, InterstitialKind kind,
+                                      bool overEmptyScene);
     bool ShowCrossPromo(const InterstitialCallback& callback);
     bool ShowInterstitialAd(const InterstitialCallback& callback,
                             const std::function<void(InterstitialCallback)>& show);

@@ -39,6 +39,19 @@ TEST_F(AdShowPaths, AClosedInterstitialReportsShownThenClosedAndPausesTheGameUnt
     EXPECT_THAT(Spy().Details("ShowInterstitial"), ElementsAre("")) << "Any shows without a placement.";
 }
 
+TEST_F(AdShowPaths, TheSceneFormShowsTheSameInterstitialOnceItHasLoadedTheEmptyScene) {
+    for (const bool sceneForm : {false, true}) {
+        SCOPED_TRACE(sceneForm ? "scene form" : "plain form");
+        LaunchCounting();
+        UntilAdsLoaded();
+        EXPECT_TRUE(sceneForm ? AdvertisementManager::ShowSceneInterstitial(4, Record(), InterstitialKind::Any)
+                              : AdvertisementManager::ShowInterstitial(4, Record(), InterstitialKind::Any));
+        Drive().UntilObject("AdCloseButton");
+        EXPECT_EQ(Scenes::ActiveName(), sceneForm ? AdvertisementManager::emptySceneName : "Game");
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+}
+
 TEST_F(AdShowPaths, AShowThatThrowsReleasesThePauseAndReportsFailedAsAFailedDisplayDoes) {
     settings["AppLovinSettings"]["DelayInitRewarded"] = 0;
     LaunchCounting();
