@@ -74,7 +74,8 @@ void Manifest::Read(Fields& fields) {
     PELKO_FIELD(version);
     PELKO_FIELD(identifier);
     PELKO_FIELD(storeKeyText);
-    fields.Require(storeKeyText.size() == 4, "storeKeyText", "expected four characters");
+    // Counted as the store's key takes them: a character that is not ASCII is one, however many bytes it has.
+    fields.Require(CharacterCount(storeKeyText) == 4, "storeKeyText", "expected four characters");
 }
 
 App::App(const LaunchOptions& options) : App(options, Manifest::Load(options.installFolder), LoadDevice(options)) {}

@@ -32,6 +32,13 @@ std::string_view FirstCharacter(std::string_view text) {
     return text.substr(0, length);
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); text.remove_prefix(FirstCharacter(text).size()))
+        ++count;
+    return count;
+}
+
 namespace {
 
 std::string FormatNumber(auto number) {

@@ -20,6 +20,8 @@ std::string_view Trim(std::string_view text, std::string_view characters = " \t\
 
 /// The bytes of the first UTF-8 character of a text that is not empty.
 std::string_view FirstCharacter(std::string_view text);
+/// The UTF-8 characters of the text, each as `FirstCharacter` takes it.
+std::size_t CharacterCount(std::string_view text);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
