@@ -151,14 +151,14 @@ struct Launches {
     double firstRoundFrame = 0, ordinaryFrame = 0;
     /// The most frames that a launch ran until its first held ball.
     int mostFrames = 0;
-    /// On the tablet, the least resident memory of each side, in megabytes, and the size of the game's window, at
-    /// which the bare one opens.
-    double tabletMegabytes = 0, bareTabletMegabytes = 0;
+    /// The least resident memory of each side, in megabytes, on the phone and on the tablet, and the size of the game's
+    /// window on the tablet, at which the bare one opens.
+    double megabytes = 0, bareMegabytes = 0, tabletMegabytes = 0, bareTabletMegabytes = 0;
     engine::Size tabletWindow;
 };
 
-/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time. Beside them the tablet's
-/// launches, of which each side keeps its least memory.
+/// Each side's fastest of a few launches, taken in turns: a busy machine only ever adds time. Of memory each side
+/// keeps its least, on the phone as on the tablet.
 Launches FastestLaunches() {
     const DisplayKeptOpen display;
     Launches fastest;
@@ -174,6 +174,8 @@ Launches FastestLaunches() {
         fastest.firstRoundFrame = turn == 0 ? game[3] : std::min(fastest.firstRoundFrame, game[3]);
         fastest.ordinaryFrame = turn == 0 ? game[4] : std::min(fastest.ordinaryFrame, game[4]);
         fastest.mostFrames = std::max(fastest.mostFrames, static_cast<int>(game[2]));
+        fastest.megabytes = turn == 0 ? game[1] : std::min(fastest.megabytes, game[1]);
+        fastest.bareMegabytes = turn == 0 ? bare[1] : std::min(fastest.bareMegabytes, bare[1]);
         fastest.tabletMegabytes = turn == 0 ? tablet[0] : std::min(fastest.tabletMegabytes, tablet[0]);
         fastest.bareTabletMegabytes = turn == 0 ? bareTablet[1] : std::min(fastest.bareTabletMegabytes, bareTablet[1]);
     }
@@ -302,7 +304,8 @@ int main(int argc, char** argv) try {
                     "60 Hz frames", "at most 3", retry[0], 1, retry[0], retry[0] <= 3});
     rows.push_back({"allocations in a quiet frame (most in 60)", "none", "0", quiet[0], 0, 0, quiet[0] == 0});
     rows.push_back({"resident memory (MB)", "bare SDL window", fmt::format("at most {} MB more", phoneMegabytesMore),
-                    game[1], bare[1], game[1] / bare[1], game[1] - bare[1] <= phoneMegabytesMore});
+                    launches.megabytes, launches.bareMegabytes, launches.megabytes / launches.bareMegabytes,
+                    launches.megabytes - launches.bareMegabytes <= phoneMegabytesMore});
     const engine::Size& tablet = launches.tabletWindow;
     const double morePixels = static_cast<double>(tablet.x) * tablet.y - phoneScreen.x * phoneScreen.y;
     const double tabletMegabytesMore = phoneMegabytesMore + bytesMorePerPixel * morePixels / (1024 * 1024);
