@@ -24,6 +24,7 @@ void Engine::OpenWindow(const Sprite& icon) {
     _window.emplace(Application::Facts().productName, Screen::Pixels());
     _window->SetIcon(icon.Rasterise(Size(128)));
     _painter.emplace(_window->Native());
+    _scenes.EnablePreparations();
     _audio.OpenSoundCard();
     Resize(_window->Pixels());
 }
@@ -102,8 +103,10 @@ void Engine::Draw(RenderTexture* screen) {
 }
 
 Bitmap Engine::Capture() {
-    if (!_painter)
+    if (!_painter) {
         _painter.emplace();
+        _scenes.EnablePreparations();
+    }
     _ui.ApplyLayouts();
     RenderTexture screen({Screen::Pixels()});
     Draw(&screen);

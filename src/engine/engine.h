@@ -50,7 +50,8 @@ public:
     /// Raises the quit notice, once. The destructor does it for whoever has not.
     void Quit();
 
-    /// Draws the screen as it is now.
+    /// Draws the screen as it is now. Without a window, the first capture makes the renderer that frames then put
+    /// prepared pictures on, as they would for a window.
     Bitmap Capture();
 
     /// For whatever stands in for the window.

@@ -77,6 +77,16 @@ TEST_F(Boot, GoesOnWithoutAnUpdateModuleInItsTemplate) {
     EXPECT_THAT(Logged("UpdateManager Start"), IsEmpty());
 }
 
+TEST_F(Boot, PreparesNothingWhereNothingIsDrawn) {
+    Launch();
+    Drive().UntilScene("Game");
+    Background::Drain();
+    Frames(1);
+    const std::map<std::string, int> shown = RasterisationsOnScreen();
+    EXPECT_THAT(shown, Contains(Key("game/container")));
+    EXPECT_THAT(shown, Each(Pair(_, 0)));
+}
+
 } // namespace
 
 TEST_F(Boot, RasterisesThePicturesOfTheFirstRoundWhileItWaitsSoThatItsFirstFrameFindsThemAllDone) {
@@ -84,6 +94,8 @@ TEST_F(Boot, RasterisesThePicturesOfTheFirstRoundWhileItWaitsSoThatItsFirstFrame
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         device["screen"].update({{"width", width}, {"height", height}});
         Launch();
+        // A capture gives the launch the renderer that a window would.
+        Drive().Screenshot();
         Drive().UntilScene("Logo");
         // The pool has had the boot's waits; waiting for it here keeps the run the same from one test to the next.
         Background::Drain();

@@ -21,7 +21,10 @@ void Scenes::Register(std::string name, Builder builder, Action prepare) {
 }
 
 void Scenes::Prepare(std::string_view name) {
-    const auto& scenes = Self()._scenes;
+    const Scenes& self = Self();
+    if (!self._preparesScenes)
+        return;
+    const auto& scenes = self._scenes;
     if (const auto found = std::ranges::find(scenes, name, &Scene::name); found != scenes.end() && found->prepare)
         Guarded(found->prepare);
 }

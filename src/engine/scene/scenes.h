@@ -42,7 +42,8 @@ public:
     /// `prepare`, when given, starts ahead of time what the scene's first frame would otherwise make itself, such as
     /// its pictures.
     static void Register(std::string name, Builder builder, Action prepare = nullptr);
-    /// Runs the scene's `prepare`; it neither loads the scene nor complains of one that is unknown.
+    /// Runs the scene's `prepare` where frames are drawn, since only a renderer takes what it makes; it neither loads
+    /// the scene nor complains of one that is unknown.
     static void Prepare(std::string_view name);
     static bool IsRegistered(std::string_view name);
 
@@ -81,6 +82,9 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
+    /// The engine calls it once it has a renderer, which alone takes what a preparation makes.
+    void EnablePreparations() { _preparesScenes = true; }
+
     void RunStarts();
     void RunUpdates();
     void DestroyDoomed();
@@ -110,6 +114,7 @@ private:
 
     std::vector<Scene> _scenes;
     int _activeIndex = -1;
+    bool _preparesScenes = false;
     std::shared_ptr<SceneLoad> _pendingLoad;
 
     std::unique_ptr<Object> _top;
