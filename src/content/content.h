@@ -39,8 +39,9 @@ void RegisterAccounts();
 void BuildBootScene(Object& scene);
 void BuildLogoScene(Object& scene);
 void BuildGameScene(Object& scene);
-/// Readies what the first frame of a round shows: its pictures, rasterised on the worker pool, the balls' texture and
-/// the faces of the HUD's texts.
+/// Readies what the first frame of a round shows: its pictures, rasterised on the worker pool (of the backgrounds and
+/// balls, those that the round's first draws will pick, and the sound icon of the stored switch), the balls' texture
+/// and the faces of the HUD's texts.
 void PrepareGameScene();
 void BuildMenuScene(Object& scene);
 void BuildPanelsScene(Object& scene);

@@ -3,6 +3,7 @@
 #include "content/widgets.h"
 #include "engine/assets/addressables.h"
 #include "engine/base/curve.h"
+#include "engine/system/random.h"
 #include "engine/system/screen.h"
 #include "game/audio_manager.h"
 #include "game/ball.h"
@@ -368,28 +369,30 @@ void PrepareGameScene() {
     const float halfHeight = FitPlayfield::HalfHeightFor(FitPlayfield::shownHalfExtent, screen.x / screen.y);
     // Both cameras show the world at this scale, the balls' one into a texture of the screen's size.
     const float world = screen.y / (2 * halfHeight);
-    // The round picks one of the backgrounds, and first holds one of the offered balls.
-    for (int i = 1; i <= GameManager::backgroundCount; ++i) {
-        const Vec2 shape = Sprite::Load(BackgroundSprite(i))->NaturalSize();
-        prepare(BackgroundSprite(i), FitPlayfield::BackgroundSize(shape, halfHeight, screen) * world);
-    }
+    // The boot and the logo draw nothing, so the round's first draws are the run's next ones.
+    const std::string background = BackgroundSprite(GameManager::UpcomingBackground());
+    const auto ball = [](std::size_t draw) {
+        return static_cast<std::size_t>(Random::Upcoming(0, static_cast<int>(offeredBalls), draw));
+    };
+    const std::size_t held = ball(GameManager::heldBallDraw), next = ball(GameManager::nextBallDraw);
+
+    const Vec2 shape = Sprite::Load(background)->NaturalSize();
+    prepare(background, FitPlayfield::BackgroundSize(shape, halfHeight, screen) * world);
     prepare("game/container", containerPixels / containerPixelsPerUnit * world);
     prepare("game/dropper", dropperSize * world);
     prepare("game/aim_guide", guideSize * world);
-    for (std::size_t i = 0; i < offeredBalls; ++i)
-        for (const std::string_view layer : {"idle", "number"})
-            prepare(BallFace(i, layer), Vec2(2 * Radius(i) * world));
+    for (const std::string_view layer : {"idle", "number"})
+        prepare(BallFace(held, layer), Vec2(2 * Radius(held) * world));
     RenderTexture::Prepare(
         {.size = Screen::Pixels(), .format = BallsToRT::defaultFormat, .depthBits = BallsToRT::defaultDepth});
 
     const float canvas = CanvasScaler{}.PixelsPerUnit();
     prepare("ui/button_round", hudButton * canvas);
     prepare("ui/circle", hudButton * canvas);
-    for (const std::string_view icon : {"home", "reload", "sound_on"})
+    for (const std::string_view icon : {"home", "reload", SoundDisable::StartsOn() ? "sound_on" : "sound_off"})
         prepare(fmt::format("icons/{}", icon), IconSize(hudButton) * canvas);
     prepare("icons/crown", crownSize * canvas);
-    for (std::size_t i = 0; i < offeredBalls; ++i)
-        prepare(BallFace(i, "preview"), previewSize * canvas);
+    prepare(BallFace(next, "preview"), previewSize * canvas);
     for (const HudText& hud : {nextCaption, scoreValue, bestValue}) {
         Text text;
         text.text = hud.text;

@@ -41,6 +41,10 @@ void GameManager::PlayRandomMusic() {
     player.Play();
 }
 
+int GameManager::UpcomingBackground() {
+    return Random::Upcoming(1, backgroundCount + 1, backgroundDraw);
+}
+
 void GameManager::LoadRandomBackground() {
     const int picture = Random::Range(1, backgroundCount + 1);
     backgroundHandle = Addressables::LoadSprite(fmt::format(fmt::runtime(backgroundAddress), picture));

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Pelko {
@@ -22,6 +23,9 @@ public:
     static constexpr float bannerDelaySeconds = 4;
     static constexpr int backgroundCount = 6;
     static constexpr std::string_view backgroundAddress = "Assets/MyAssets/Addressables/background_{}.png";
+    /// The random draws of a round's first frame, in order: the music and the background as the round starts, then
+    /// the ball that the spawner first holds and the one that it shows next.
+    enum FirstDraw : std::size_t { musicDraw, backgroundDraw, heldBallDraw, nextBallDraw };
 
     int score = 0;
     Ref<Text> scoreText, maxScoreText;
@@ -48,6 +52,9 @@ public:
     void DisableFrontCamera();
     void MuestroBannerEsperando();
     void Score() { score = 2; }
+
+    /// The background that a round would pick if it began now.
+    static int UpcomingBackground();
 
     bool IsRoundOver() const { return _isRoundOver; }
 

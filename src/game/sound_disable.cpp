@@ -19,6 +19,10 @@ void SoundDisable::OnStart() {
         ShowSwitch(stored == "true");
 }
 
+bool SoundDisable::StartsOn() {
+    return Preferences::GetString(Keys::soundEnable) != "false";
+}
+
 void SoundDisable::DisableEnableSound() {
     const std::string stored = Preferences::GetString(Keys::soundEnable);
     if (stored != "true" && stored != "false")

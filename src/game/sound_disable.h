@@ -21,6 +21,9 @@ public:
     void DisableEnableSound();
     void CloseCreditsScreen();
 
+    /// Whether a button that starts now shows the sound on: it does unless the stored switch is off.
+    static bool StartsOn();
+
 private:
     void OnCreate() override;
     void OnStart() override;

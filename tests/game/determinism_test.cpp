@@ -18,8 +18,11 @@ protected:
         wait 4
     )";
 
-    Json PlayTheScript() {
-        LaunchToGame();
+    Json PlayTheScript(bool drawn = false) {
+        Launch();
+        // A capture gives the launch the renderer that a window would, and with it the round's preparation.
+        if (drawn)
+            Drive().Screenshot();
         Run(script);
         const Json state = Driver::State();
         return {{"score", state["score"]}, {"balls", state["balls"]}};
@@ -31,6 +34,7 @@ TEST_F(Determinism, TheSameSeedAndScriptGiveTheSameRound) {
     const Json second = PlayTheScript();
     EXPECT_THAT(first["balls"], SizeIs(Ge(3u)));
     EXPECT_EQ(first, second);
+    EXPECT_EQ(PlayTheScript(true), first) << "Preparing the round leaves its draws as they were.";
 
     seed = 2;
     EXPECT_NE(PlayTheScript(), first);

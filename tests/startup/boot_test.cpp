@@ -1,7 +1,10 @@
 #include "content/content.h"
 #include "core/prefs/player_prefs.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/system/preferences.h"
 #include "engine/ui/graphic.h"
+#include "game/game_manager.h"
+#include "game/keys.h"
 #include "startup/boot_loader.h"
 #include "support/app_test.h"
 
@@ -87,13 +90,27 @@ TEST_F(Boot, PreparesNothingWhereNothingIsDrawn) {
     EXPECT_THAT(shown, Each(Pair(_, 0)));
 }
 
-} // namespace
+TEST_F(Boot, RasterisesWhileItWaitsJustThePicturesThatTheFirstFrameOfTheRoundShows) {
+    // The pictures of which the round shows one or some, as its draws pick them and as the sound switch is stored.
+    std::vector<std::string> choices = {"icons/sound_on", "icons/sound_off"};
+    for (int i = 1; i <= GameManager::backgroundCount; ++i)
+        choices.push_back(fmt::format("backgrounds/{}", i));
+    for (const std::string_view number : {"2", "4", "8", "16", "32"})
+        for (const std::string_view layer : {"idle", "number", "preview"})
+            choices.push_back(fmt::format("balls/{}_{}", number, layer));
 
-TEST_F(Boot, RasterisesThePicturesOfTheFirstRoundWhileItWaitsSoThatItsFirstFrameFindsThemAllDone) {
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    const struct {
+        int width, height;
+        std::uint32_t seed;
+        std::string_view soundSwitch;
+    } cases[] = {{540, 960, 1, ""}, {1080, 2340, 2, "false"}, {1536, 2048, 3, "true"}, {540, 960, 4, "false"}};
+    for (const auto& [width, height, launchSeed, soundSwitch] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}, seed {}, sound \"{}\"", width, height, launchSeed, soundSwitch));
         device["screen"].update({{"width", width}, {"height", height}});
+        seed = launchSeed;
         Launch();
+        if (!soundSwitch.empty())
+            engine::Preferences::SetString(Keys::soundEnable, soundSwitch);
         // A capture gives the launch the renderer that a window would.
         Drive().Screenshot();
         Drive().UntilScene("Logo");
@@ -104,7 +121,11 @@ TEST_F(Boot, RasterisesThePicturesOfTheFirstRoundWhileItWaitsSoThatItsFirstFrame
         const std::map<std::string, int> prepared = RasterisationsOnScreen();
         EXPECT_THAT(prepared, Contains(Pair("game/container", 1)));
         EXPECT_THAT(prepared, Contains(Pair("ui/button_round", 1)));
+        for (const std::string& choice : choices)
+            EXPECT_EQ(Sprite::Load(choice)->Rasterisations(), prepared.contains(choice) ? 1 : 0) << choice;
         Drive().Screenshot();
         EXPECT_EQ(RasterisationsOnScreen(), prepared) << "The first frame of the round rasterised these itself.";
     }
 }
+
+} // namespace

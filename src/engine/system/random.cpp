@@ -12,12 +12,26 @@ struct Random::Generator {
     std::mt19937 next;
 };
 
+namespace {
+
+int InRange(std::mt19937::result_type draw, int min, int max) {
+    const auto count = static_cast<std::uint64_t>(max > min ? max - min : 0);
+    return min + static_cast<int>(draw * count >> 32);
+}
+
+} // namespace
+
 Random::Random(std::uint32_t seed) : _generator(std::make_unique<Generator>(std::mt19937(seed))) {}
 Random::~Random() = default;
 
 int Random::Range(int min, int max) {
-    const auto count = static_cast<std::uint64_t>(max > min ? max - min : 0);
-    return min + static_cast<int>(Self()._generator->next() * count >> 32);
+    return InRange(Self()._generator->next(), min, max);
+}
+
+int Random::Upcoming(int min, int max, std::size_t ahead) {
+    std::mt19937 copy = Self()._generator->next;
+    copy.discard(ahead);
+    return InRange(copy(), min, max);
 }
 
 float Random::Range(float min, float max) {

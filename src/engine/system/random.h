@@ -2,6 +2,7 @@
 
 #include "engine/base/subsystem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ public:
 
     /// From `min` up to, but never, `max`.
     static int Range(int min, int max);
+    /// What `Range(min, max)` will give `ahead` draws from now (0 is the next), without drawing it.
+    static int Upcoming(int min, int max, std::size_t ahead);
 
     /// From `min` to `max`, both possible.
     static float Range(float min, float max);
