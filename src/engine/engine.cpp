@@ -2,14 +2,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 #include <utility>
 
 namespace engine {
+namespace {
+
+// From this size on a block is the system's own, and goes back to it when freed.
+constexpr int largeBlockBytes = 1 << 20;
+// Less free memory than this at the top of the heap stays for the next frames, as much as the allocator's own
+// threshold would come to, so that a frame that frees some does not hand it back only to ask for it again.
+constexpr int keptTopBytes = 64 << 20;
+
+} // namespace
 
 Engine::Engine(const EngineConfig& config)
     : _log(config.logSink), _application(config.app, config.device), _time(config.simulatedStart), _random(config.seed),
-      _screen(config.screen), _preferences(config.app.dataFolder / "prefs.json") {}
+      _screen(config.screen), _preferences(config.app.dataFolder / "prefs.json") {
+    // The worker pool rasterises pictures that the main thread frees once they are on the renderer. At the allocator's
+    // own threshold, which rises with the largest block freed, their memory would stay with the pool's threads for the
+    // rest of the run.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, keptTopBytes);
+}
 
 Engine::~Engine() {
     Quit();
