@@ -56,6 +56,8 @@ public:
 
     /// For whatever stands in for the window.
     Input& InputDevice() { return _input; }
+    /// The window's renderer, or that of the first capture; none before either.
+    Painter* Renderer() { return _painter ? &*_painter : nullptr; }
     void Resize(Size pixels);
 
 private:

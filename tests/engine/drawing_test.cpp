@@ -1,4 +1,5 @@
 #include "engine/probe.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/elements.h"
 
@@ -73,17 +74,26 @@ TEST_F(Drawing, ACameraDrawsIntoItsTextureAndLosingItDrawsOverThePictureWithoutW
     EXPECT_THAT(Centre(), LooksLike(red));
 }
 
-TEST_F(Drawing, ACameraThatTakesOverAPreparedTextureShowsOnlyWhatItDrawsThere) {
+TEST_F(Drawing, APreparedTextureIsTakenOverClearAndShowsOnlyWhatItsCameraDrawsThere) {
     MakeCamera("Main", 0, blue).cullingMask = MaskOf(0);
     EXPECT_THAT(Centre(), LooksLike(blue));
+    Painter& painter = *LiveEngine().Renderer();
     const RenderTexture::Descriptor kind{.size = {64, 64}, .format = TextureFormat::B5G5R5A1};
     RenderTexture::Prepare(kind);
     // Claimed at the end of the frame, drawn into once where nobody sees it, for the first texture of its kind.
     Drive().Frames(1);
+    const int made = painter.TargetsMade();
+
+    RenderTexture texture(kind);
+    painter.SetTarget(&texture);
+    EXPECT_EQ(painter.TargetsMade(), made) << "The texture took over the prepared one.";
+    const Bitmap handed = painter.ReadTarget();
+    EXPECT_TRUE(std::ranges::all_of(handed.Data(), [](std::uint32_t pixel) { return pixel >> 24 == 0; }))
+        << "It came clear, as a new one would.";
+    painter.SetTarget(nullptr);
 
     Camera& overlay = MakeCamera("Overlay", 1, Color::Clear());
     overlay.cullingMask = MaskOf(5);
-    RenderTexture texture(kind);
     overlay.targetTexture = texture;
     SpriteRenderer& square = MakeSquare(5);
     square.color = red;

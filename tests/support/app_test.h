@@ -55,6 +55,7 @@ protected:
 
     /// The running launch's device, on which the services' answers may be changed.
     services::SimulatedDevice& LiveDevice() { return _app.value().Device(); }
+    engine::Engine& LiveEngine() { return _app.value().GetEngine(); }
 
     static bool IsActive(std::string_view nameOrTag) { return static_cast<bool>(Driver::Find(nameOrTag)); }
     static std::vector<std::string> Texts() { return Driver::VisibleTexts(); }

@@ -78,6 +78,7 @@ Sdl<SDL_Texture> Painter::NewTargetTexture(const RenderTexture::Descriptor& desc
                 "make a render texture");
     if (SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend()) != 0)
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    ++_targetsMade;
     return texture;
 }
 

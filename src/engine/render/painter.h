@@ -31,6 +31,8 @@ public:
     /// Claims a render texture of this kind and draws into it once, for the next target of that kind to take over:
     /// the renderer's first drawing into a texture costs more than any later one. It keeps one for each format.
     void PrepareTarget(const RenderTexture::Descriptor& descriptor);
+    /// How many textures it has made to draw into, prepared ones included.
+    int TargetsMade() const { return _targetsMade; }
     /// Draws the picture once where nobody sees it, into a pixel of each format and of the window, which the next
     /// frame clears: the renderer's first drawing of a picture costs more than any later one.
     void WarmUp(const Raster& raster);
@@ -74,6 +76,7 @@ private:
     std::array<std::unique_ptr<RenderTexture>, scratchFormats.size()> _scratch;
     RenderTexture* _target = nullptr;
     Size _targetSize{0};
+    int _targetsMade = 0;
 };
 
 } // namespace engine
