@@ -38,6 +38,8 @@ constexpr Vec2 dropperSize{1.3f, 0.65f}, guideSize{0.11f, guideLength};
 constexpr std::size_t offeredBalls = 5;
 // The HUD's round buttons, the next ball's preview and the best score's crown, in canvas units.
 constexpr Vec2 hudButton{58, 58}, previewSize{46, 46}, crownSize{26, 26};
+/// The scaler of the HUD's canvas, at which its pictures and texts are prepared.
+const CanvasScaler hudScaler;
 
 /// A bold text of the HUD, in its rectangle, as the round's first frame lays it out.
 struct HudText {
@@ -237,6 +239,7 @@ Animator& BuildCombo(Object& screen) {
 
 Hud BuildHud(Object& scene, CanvasUiManager& panels) {
     Object& screen = SafeCanvas(scene, "Hud", SortOrder::aboveBalls);
+    screen.Parent()->Get<Canvas>()->scaler = hudScaler;
     // Far enough apart that neither takes a press meant for the other, on the smallest of screens too.
     IconButton(screen, "HudHomeButton", "home", {{42, -46}, hudButton, Anchor::topLeft},
                Bind(panels, &CanvasUiManager::Home));
@@ -386,7 +389,7 @@ void PrepareGameScene() {
     RenderTexture::Prepare(
         {.size = Screen::Pixels(), .format = BallsToRT::defaultFormat, .depthBits = BallsToRT::defaultDepth});
 
-    const float canvas = CanvasScaler{}.PixelsPerUnit();
+    const float canvas = hudScaler.PixelsPerUnit();
     prepare("ui/button_round", hudButton * canvas);
     prepare("ui/circle", hudButton * canvas);
     for (const std::string_view icon : {"home", "reload", SoundDisable::StartsOn() ? "sound_on" : "sound_off"})

@@ -16,7 +16,9 @@ class TouchArea final : public Layout {
         const float dpi = Screen::Dpi();
         const float pixels = fingertip * (dpi > 0 ? dpi / unitsPerInch : 1);
         const Vec2 button = Owner().Parent()->GetRect()->Extent();
-        Owner().GetRect()->sizeDelta = glm::max(button, Vec2(pixels / CanvasScaler().PixelsPerUnit()));
+        const Ref<Canvas> canvas = Owner().GetInParents<Canvas>();
+        const float pixelsPerUnit = canvas ? canvas->scaler.PixelsPerUnit() : 1;
+        Owner().GetRect()->sizeDelta = glm::max(button, Vec2(pixels / pixelsPerUnit));
     }
 };
 
