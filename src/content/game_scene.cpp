@@ -396,13 +396,8 @@ void PrepareGameScene() {
         prepare(fmt::format("icons/{}", icon), IconSize(hudButton) * canvas);
     prepare("icons/crown", crownSize * canvas);
     prepare(BallFace(next, "preview"), previewSize * canvas);
-    for (const HudText& hud : {nextCaption, scoreValue, bestValue}) {
-        Text text;
-        text.text = hud.text;
-        text.fontSize = hud.fontSize;
-        text.bold = true;
-        text.Prepare(hud.box, canvas);
-    }
+    for (const HudText& hud : {nextCaption, scoreValue, bestValue})
+        Text::Prepare(hud.text, hud.fontSize, true, hud.box, canvas);
 }
 
 void BuildGameScene(Object& scene) {

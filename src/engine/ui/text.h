@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -31,9 +32,9 @@ public:
     /// The room that the text needs at its full size, in canvas units; without a width, no line is wrapped.
     Vec2 PreferredSize(std::optional<float> width = {});
 
-    /// Lays the text out as its first drawing in a rectangle of this size would, on the main thread, so that the faces
-    /// and glyphs that it needs are ready by then.
-    void Prepare(Vec2 box, float pixelsPerUnit);
+    /// Lays out a text in the default font, of this size and weight, as the first drawing of one in a rectangle of this
+    /// size would, on the main thread, so that the faces and glyphs that it needs are ready by then.
+    static void Prepare(std::string_view text, float fontSize, bool bold, Vec2 box, float pixelsPerUnit);
 
     void Draw(Painter& painter, const Placement& at) override;
 
@@ -61,9 +62,11 @@ private:
         T value{};
     };
 
+    /// Of any text in this font, size and weight; a text's own look adds its colour, alignment and figures.
+    static Look LookFor(Font& font, float fontSize, bool bold, Vec2 box, float pixelsPerUnit);
     Look LookIn(Vec2 box, float pixelsPerUnit);
-    TextLayout Fit(const Look& look) const;
-    TextRules RulesFor(const Look& look) const;
+    static TextLayout Fit(std::string_view text, Overflow overflow, const Look& look);
+    static TextRules RulesFor(Overflow overflow, const Look& look);
 
     Cached<Raster> _picture;
     Cached<Size> _unwrappedSize;
