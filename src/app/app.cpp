@@ -5,6 +5,7 @@
 #include "core/settings/field.h"
 #include "core/settings/pelko_settings.h"
 #include "services/local/local_services.h"
+#include "startup/boot_loader.h"
 
 namespace app {
 
@@ -35,7 +36,9 @@ struct LaunchSettings {
     void Read(Fields& fields) {
         settings.Read(fields);
         fields.Require(static_cast<bool>(settings.Managers), "Managers", "expected the module list");
-        fields.Require(Scenes::IsRegistered(settings.sceneToLoad), "sceneToLoad", "expected the name of a scene");
+        // The boot and the logo lead back to the logo, so only a later scene ends the start-up.
+        fields.Require(Scenes::IndexOf(settings.sceneToLoad) > Pelko::BootLoader::logoSceneIndex, "sceneToLoad",
+                       "expected the name of a game scene");
     }
 };
 

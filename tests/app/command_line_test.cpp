@@ -35,8 +35,9 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
     const std::string nullScene = files.Write("null.json", R"({"sceneToLoad": null})").string();
     const std::string emptyScene = files.Write("empty.json", R"({"sceneToLoad": ""})").string();
     const std::string unknownScene = files.Write("unknown.json", R"({"sceneToLoad": "Nowhere"})").string();
+    const std::string startUpScene = files.Write("logo.json", R"({"sceneToLoad": "Logo"})").string();
     const std::string noModules = files.Write("modules.json", R"({"Managers": null})").string();
-    const std::string noScene = "over K3QSettings.json: sceneToLoad: expected the name of a scene";
+    const std::string noScene = "over K3QSettings.json: sceneToLoad: expected the name of a game scene";
     const std::string noModuleList = "over K3QSettings.json: Managers: expected the module list";
     const struct {
         std::string_view program;
@@ -56,6 +57,7 @@ TEST_F(Programs, ABadStartGetsOneLineNamingTheCauseAndFails) {
         {"doubledrop", {"--settings", nullScene}, "doubledrop: " + nullScene + ' ' + noScene},
         {"doubledrop-drive", {"--settings", emptyScene, "-"}, noScene},
         {"doubledrop-drive", {"--settings", unknownScene, "-"}, noScene},
+        {"doubledrop-drive", {"--settings", startUpScene, "-"}, noScene},
         {"doubledrop", {"--settings", noModules}, noModuleList},
         {"doubledrop-drive", {"--settings", noModules, "-"}, noModuleList},
         {"doubledrop-drive", {"--device", badScreen, "-"}, "screen.width: expected 1 to 8192 pixels"},

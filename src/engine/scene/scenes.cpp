@@ -29,8 +29,10 @@ void Scenes::Prepare(std::string_view name) {
         Guarded(found->prepare);
 }
 
-bool Scenes::IsRegistered(std::string_view name) {
-    return std::ranges::find(Self()._scenes, name, &Scene::name) != Self()._scenes.end();
+int Scenes::IndexOf(std::string_view name) {
+    const auto& scenes = Self()._scenes;
+    const auto found = std::ranges::find(scenes, name, &Scene::name);
+    return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
 }
 
 std::shared_ptr<SceneLoad> Scenes::Load(int index) {

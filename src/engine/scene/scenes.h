@@ -45,7 +45,8 @@ public:
     /// Runs the scene's `prepare` where frames are drawn, since only a renderer takes what it makes; it neither loads
     /// the scene nor complains of one that is unknown.
     static void Prepare(std::string_view name);
-    static bool IsRegistered(std::string_view name);
+    /// The scene's build index, or -1 when no scene has that name.
+    static int IndexOf(std::string_view name);
 
     /// Replaces the open scene at the end of the frame; the last request wins. An unknown scene throws.
     static std::shared_ptr<SceneLoad> Load(int index);
