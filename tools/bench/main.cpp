@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -146,14 +147,17 @@ std::vector<double> TabletLaunch() {
 }
 
 struct Launches {
+    /// Before the first launch, so that any launch's figure is less.
+    static constexpr double none = std::numeric_limits<double>::infinity();
+
     std::vector<double> bare, game;
     /// The round's slowest first frame and an ordinary one, each the fastest of the launches'.
-    double firstRoundFrame = 0, ordinaryFrame = 0;
+    double firstRoundFrame = none, ordinaryFrame = none;
     /// The most frames that a launch ran until its first held ball.
     int mostFrames = 0;
     /// The least resident memory of each side, in megabytes, on the phone and on the tablet, and the size of the game's
     /// window on the tablet, at which the bare one opens.
-    double megabytes = 0, bareMegabytes = 0, tabletMegabytes = 0, bareTabletMegabytes = 0;
+    double megabytes = none, bareMegabytes = none, tabletMegabytes = none, bareTabletMegabytes = none;
     engine::Size tabletWindow;
 };
 
@@ -171,13 +175,13 @@ Launches FastestLaunches() {
             fastest.bare = bare;
         if (fastest.game.empty() || game[0] < fastest.game[0])
             fastest.game = game;
-        fastest.firstRoundFrame = turn == 0 ? game[3] : std::min(fastest.firstRoundFrame, game[3]);
-        fastest.ordinaryFrame = turn == 0 ? game[4] : std::min(fastest.ordinaryFrame, game[4]);
+        fastest.firstRoundFrame = std::min(fastest.firstRoundFrame, game[3]);
+        fastest.ordinaryFrame = std::min(fastest.ordinaryFrame, game[4]);
         fastest.mostFrames = std::max(fastest.mostFrames, static_cast<int>(game[2]));
-        fastest.megabytes = turn == 0 ? game[1] : std::min(fastest.megabytes, game[1]);
-        fastest.bareMegabytes = turn == 0 ? bare[1] : std::min(fastest.bareMegabytes, bare[1]);
-        fastest.tabletMegabytes = turn == 0 ? tablet[0] : std::min(fastest.tabletMegabytes, tablet[0]);
-        fastest.bareTabletMegabytes = turn == 0 ? bareTablet[1] : std::min(fastest.bareTabletMegabytes, bareTablet[1]);
+        fastest.megabytes = std::min(fastest.megabytes, game[1]);
+        fastest.bareMegabytes = std::min(fastest.bareMegabytes, bare[1]);
+        fastest.tabletMegabytes = std::min(fastest.tabletMegabytes, tablet[0]);
+        fastest.bareTabletMegabytes = std::min(fastest.bareTabletMegabytes, bareTablet[1]);
     }
     return fastest;
 }
