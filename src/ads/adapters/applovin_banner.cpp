@@ -122,13 +122,13 @@ void AppLovinManager::OnBannerLoaded(const Notice& notice) {
     const Rect layout = service.GetBannerLayout(notice.adUnitId);
     if (layout.y <= 0)
         return;
+    _bottomBannerScreen = Screen::Pixels();
     MoveBottomBanner(layout.y);
     HayQueReposicionarBannerBottom = false;
 }
 
 void AppLovinManager::MoveBottomBanner(float y) {
     AdMediation& service = AdMediation::Get();
-    _bottomBannerScreen = Screen::Pixels();
     if (const int x = BannerOffsetX(); x >= -49) {
         service.UpdateBannerPosition(bannerAdUnitId, static_cast<float>(x), y);
         Log::Info("ZUV INFO BANNER: BOTTOM ----> Muevo el banner a la posicion ( {} , {} )", x,
