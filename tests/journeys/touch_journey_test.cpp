@@ -9,6 +9,7 @@
 #include "startup/pelko_manager.h"
 #include "ui/dialog_slot.h"
 
+#include <array>
 #include <iostream>
 
 // Every button that a player meets on the shipped phones, the game's and the stand-ins' forms', takes presses over a
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr float fingertip = 48;
+/// Every device file that the project ships.
+constexpr std::array<std::string_view, 5> phones = {"default.json", "consent.json", "offline.json", "tall_notch.json",
+                                                    "tablet.json"};
 
 float Density() {
     return Screen::Dpi() / 160;
@@ -143,8 +147,7 @@ private:
 
 TEST_F(TouchJourney, EveryButtonOfTheGameTheMenuAndTheDialogsTakesAFingertipOnEveryPhone) {
     const Json phone = device;
-    for (const std::string_view file :
-         {"default.json", "consent.json", "offline.json", "tall_notch.json", "tablet.json"}) {
+    for (const std::string_view file : phones) {
         SCOPED_TRACE(file);
         device = phone;
         UsePhone(file);
@@ -196,8 +199,7 @@ TEST_F(TouchJourney, EveryButtonOfTheStandInsFormsLiesInTheSafeAreaAndTakesAFing
             }
         Tap(closer);
     };
-    for (const std::string_view file :
-         {"default.json", "consent.json", "offline.json", "tall_notch.json", "tablet.json"}) {
+    for (const std::string_view file : phones) {
         SCOPED_TRACE(file);
         device = phone;
         UsePhone(file);
